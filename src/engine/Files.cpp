@@ -1,0 +1,54 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written > 0)
+            bytes.remove_prefix(written);
+        else if (written == 0 || errno != EINTR)
+            break;
+    }
+    const bool whole = bytes.empty() && ::fsync(file) == 0;
+    return ::close(file) == 0 && whole;
+}
+
+bool rename(const std::filesystem::path& from, const std::filesystem::path& to, IfExists ifExists) {
+    if (ifExists == IfExists::fail) {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+        // Some file systems do not know the flag; there, looking first is the best that can be done.
+        if (errno != EINVAL || ::access(to.c_str(), F_OK) == 0) return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+bool writeFile(const std::filesystem::path& path, std::string_view bytes, IfExists ifExists) {
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    if (writeAndSync(temporary, bytes) && rename(temporary, path, ifExists)) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+} // namespace engine

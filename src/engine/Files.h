@@ -1,0 +1,19 @@
+// Reading whole files, and writing them so that a kill or a full disk leaves the old file whole.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+enum class IfExists { replace, fail };
+
+/// Writes under a temporary name, syncs, and then gives the file its name. False if any step failed.
+[[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view bytes,
+                             IfExists ifExists = IfExists::replace);
+
+} // namespace engine

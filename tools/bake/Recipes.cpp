@@ -1,0 +1,16 @@
+#include "bake/Recipes.h"
+
+#include "bake/core/Source.h"
+
+namespace bake {
+
+void planEverything(Plan& plan, const std::filesystem::path& fontFile) {
+    defineIconsAndLabels(plan.studio(), fontFile);
+
+    // The slowest jobs come first, so that no core is left waiting at the end.
+
+    plan.addContent();
+    plan.addFile("fonts/kgb.ttf", fontFile, readSource(fontFile));
+}
+
+} // namespace bake
