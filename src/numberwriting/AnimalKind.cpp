@@ -1,0 +1,50 @@
+#include "numberwriting/AnimalKind.h"
+
+#include <fmt/core.h>
+
+namespace app {
+namespace {
+
+struct Name {
+    std::string_view singular, plural;
+};
+
+constexpr std::array<ByLanguage<Name>, animalKindCount> names{{
+    {{"bear", "bears"}, {"oso", "osos"}, {"ours", "ours"}},
+    {{"bee", "bees"}, {"abeja", "abejas"}, {"abeille", "abeilles"}},
+    {{"cat", "cats"}, {"gato", "gatos"}, {"chat", "chats"}},
+    {{"dog", "dogs"}, {"perro", "perros"}, {"chien", "chiens"}},
+    {{"elephant", "elephants"}, {"elefante", "elefantes"}, {"éléphant", "éléphants"}},
+    {{"fox", "foxes"}, {"zorro", "zorros"}, {"renard", "renards"}},
+    {{"horse", "horses"}, {"caballo", "caballos"}, {"cheval", "chevaux"}},
+    {{"zebra", "zebras"}, {"cebra", "cebras"}, {"zèbre", "zèbres"}},
+    {{"giraffe", "giraffes"}, {"jirafa", "jirafas"}, {"girafe", "girafes"}},
+    {{"jellyfish", "jellyfishes"}, {"medusa", "medusas"}, {"méduse", "méduses"}},
+    {{"ladybug", "ladybugs"}, {"mariquita", "mariquitas"}, {"coccinelle", "coccinelles"}},
+    {{"lion", "lions"}, {"león", "leones"}, {"lion", "lions"}},
+    {{"monkey", "monkeys"}, {"mono", "monos"}, {"singe", "singes"}},
+    {{"owl", "owls"}, {"búho", "búhos"}, {"hibou", "hiboux"}},
+    {{"penguin", "penguins"}, {"pingüino", "pingüinos"}, {"pingouin", "pingouins"}},
+    {{"rabbit", "rabbits"}, {"conejo", "conejos"}, {"lapin", "lapins"}},
+    {{"snake", "snakes"}, {"serpiente", "serpientes"}, {"serpent", "serpents"}},
+    {{"tiger", "tigers"}, {"tigre", "tigres"}, {"tigre", "tigres"}},
+    {{"vulture", "vultures"}, {"águila", "águilas"}, {"vautour", "vautours"}},
+    {{"whale", "whales"}, {"ballena", "ballenas"}, {"baleine", "baleines"}},
+}};
+
+} // namespace
+
+std::string animalBodyImage(AnimalKind kind) {
+    return fmt::format("anim{:02}b.png", kind);
+}
+
+std::string animalFaceImage(AnimalKind kind) {
+    return fmt::format("anim{:02}f.png", kind);
+}
+
+std::string_view animalName(AnimalKind kind, Language language, int count) {
+    const auto& name = names.at(kind - 1)[language];
+    return count > 1 ? name.plural : name.singular;
+}
+
+} // namespace app
