@@ -1,11 +1,13 @@
 #include "bake/Recipes.h"
 
 #include "bake/core/Source.h"
+#include "bake/pictures/PictureElement.h"
 
 namespace bake {
 
 void planEverything(Plan& plan, const std::filesystem::path& fontFile) {
     defineIconsAndLabels(plan.studio(), fontFile);
+    definePictures(plan.studio());
 
     // The slowest jobs come first, so that no core is left waiting at the end.
 

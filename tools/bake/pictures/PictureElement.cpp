@@ -1,0 +1,42 @@
+#include "bake/pictures/PictureElement.h"
+
+#include "bake/core/Source.h"
+
+#include <fmt/core.h>
+
+#include <regex>
+
+namespace bake {
+namespace {
+
+std::map<int, std::string> drawingsByNumber(const std::filesystem::path& content) {
+    const std::regex numbered(R"(\d\d-.*\.svg)");
+    std::map<int, std::string> drawings;
+    for (const auto& file : std::filesystem::directory_iterator(content / "pictures")) {
+        const auto name = file.path().filename().string();
+        if (std::regex_match(name, numbered) && !drawings.emplace(std::stoi(name), "pictures/" + name).second)
+            throw BadSource(file, "another picture has this number");
+    }
+    return drawings;
+}
+
+} // namespace
+
+void definePictures(Studio& studio) {
+    studio.define("picture", [&studio, drawings = drawingsByNumber(studio.content())](const Variables& attributes) {
+        const auto number = [&](std::string_view name, std::string_view fallback) {
+            return toNumber(attributeOr(attributes, name, fallback));
+        };
+        const auto drawing = drawings.find(static_cast<int>(number("n", "0")));
+        if (drawing == drawings.end())
+            throw std::runtime_error("there is no picture '" + attributeOr(attributes, "n", "") + "'");
+        const double size = number("size", "100");
+        const int mirror = isTrue(attributeOr(attributes, "flip", "0")) ? -1 : 1;
+        return fmt::format(R"svg(<g transform="translate({0} {1}) rotate({2}) scale({3} 1)">)svg"
+                           R"(<svg x="{4}" y="{4}" width="{5}" height="{5}">{6}</svg></g>)",
+                           number("x", "0"), number("y", "0"), number("rotate", "0"), mirror, -size / 2, size,
+                           studio.expand(drawing->second, {{"look", attributeOr(attributes, "look", "plain")}}));
+    });
+}
+
+} // namespace bake
