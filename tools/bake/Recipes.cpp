@@ -1,12 +1,14 @@
 #include "bake/Recipes.h"
 
 #include "bake/core/Source.h"
+#include "bake/glyphs/GlyphElement.h"
 #include "bake/pictures/PictureElement.h"
 
 namespace bake {
 
 void planEverything(Plan& plan, const std::filesystem::path& fontFile) {
     defineIconsAndLabels(plan.studio(), fontFile);
+    defineGlyph(plan.studio());
     definePictures(plan.studio());
 
     // The slowest jobs come first, so that no core is left waiting at the end.
