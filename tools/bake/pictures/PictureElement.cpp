@@ -9,6 +9,10 @@
 namespace bake {
 namespace {
 
+constexpr double drawingSide = 100;
+/// Of mouths, whiskers and the like: in a drawing's own units, and in pixels on a colouring page.
+constexpr double fineLineWidth = 1.6, pageLineWidth = 6.5;
+
 std::map<int, std::string> drawingsByNumber(const std::filesystem::path& content) {
     const std::regex numbered(R"(\d\d-.*\.svg)");
     std::map<int, std::string> drawings;
@@ -32,10 +36,13 @@ void definePictures(Studio& studio) {
             throw std::runtime_error("there is no picture '" + attributeOr(attributes, "n", "") + "'");
         const double size = number("size", "100");
         const int mirror = isTrue(attributeOr(attributes, "flip", "0")) ? -1 : 1;
-        return fmt::format(R"svg(<g transform="translate({0} {1}) rotate({2}) scale({3} 1)">)svg"
+        const auto look = attributeOr(attributes, "look", "plain");
+        const double pen = look == "lines" ? pageLineWidth * drawingSide / size : fineLineWidth;
+        return fmt::format(R"svg(<g transform="translate({0} {1}) rotate({2}) scale({3} 1)" fill="none" )svg"
+                           R"(stroke-linecap="round" stroke-linejoin="round">)"
                            R"(<svg x="{4}" y="{4}" width="{5}" height="{5}">{6}</svg></g>)",
                            number("x", "0"), number("y", "0"), number("rotate", "0"), mirror, -size / 2, size,
-                           studio.expand(drawing->second, {{"look", attributeOr(attributes, "look", "plain")}}));
+                           studio.expand(drawing->second, {{"look", look}, {"pen", toText(pen)}}));
     });
 }
 
