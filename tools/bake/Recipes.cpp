@@ -2,6 +2,7 @@
 
 #include "bake/core/Source.h"
 #include "bake/glyphs/GlyphElement.h"
+#include "bake/glyphs/GlyphRecipe.h"
 #include "bake/pictures/PictureElement.h"
 
 namespace bake {
@@ -12,6 +13,7 @@ void planEverything(Plan& plan, const std::filesystem::path& fontFile) {
     definePictures(plan.studio());
 
     // The slowest jobs come first, so that no core is left waiting at the end.
+    plan.follow("glyphs", planGlyphs);
 
     plan.addContent();
     plan.addFile("fonts/kgb.ttf", fontFile, readSource(fontFile));

@@ -1,0 +1,180 @@
+// A checkpoint can wrong a child in two ways: the finger misses it, or touches it too early. Each place is given a
+// cost for both, and each stroke takes its cheapest chain of places. Boxes are tall and narrow, so this favours level
+// and slanting stretches, and puts no more on an upright one than it takes to tell its direction.
+#include "bake/glyphs/Checkpoints.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <span>
+#include <stdexcept>
+
+namespace bake {
+namespace {
+
+using engine::Vec2;
+using Points = std::span<const Vec2>;
+
+constexpr float never = std::numeric_limits<float>::infinity();
+
+/// A finger that strays by less than this must always be safe.
+constexpr float leastRoom = 20;
+/// How far a small child's finger commonly strays.
+constexpr float commonStray = 12;
+/// A box is met within this much of the stroke, and stands clear of everything before that.
+constexpr float approach = 130;
+/// The canvas never sees the end of a stroke but for its last point: this much of it, from a slow and a quick hand.
+constexpr std::array unseenEnds{8.f, 64.f};
+
+/// Only the strays towards a box can touch it early, so that risk counts for less than that of missing it.
+constexpr float earlyTouchWeight = 0.3f;
+/// The cost of leaving 100 points of a stroke unchecked at its start, on its way and at its end; it grows as the
+/// square.
+constexpr float uncheckedStart = 0.08f, uncheckedWay = 0.003f, uncheckedEnd = 0.03f;
+
+/// Where a box is tried, from a point of the stroke.
+constexpr std::array shiftsX{0.f, -7.f, 7.f, -14.f, 14.f};
+constexpr std::array shiftsY{0.f, -11.f, 11.f, -23.f, 23.f, -34.f, 34.f};
+/// The sides and corners of a square, since a finger may stray along both axes at once.
+constexpr std::array<Vec2, 8> strayDirections{{{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
+
+/// The cost of a place where a finger may stray by `room` and no more.
+float riskOf(float room) {
+    return std::exp(-room * room / (2 * commonStray * commonStray)) + std::max(0.f, leastRoom - room);
+}
+
+float unchecked(float weight, float length) {
+    const float hundreds = std::max(0.f, length) / 100;
+    return weight * hundreds * hundreds;
+}
+
+struct Box {
+    Vec2 centre, half;
+
+    /// Negative inside.
+    float distanceTo(Vec2 point) const {
+        const Vec2 outside = glm::abs(point - centre) - half;
+        return std::max(outside.x, outside.y);
+    }
+
+    float distanceTo(Points points) const {
+        float least = never;
+        for (const auto point : points) least = std::min(least, distanceTo(point));
+        return least;
+    }
+
+    /// How far `points` can slide in a direction before none of them is in the box.
+    float roomFor(Points points, Vec2 direction) const {
+        float room = 0;
+        for (bool grew = true; grew;) {
+            const float before = room;
+            for (const auto point : points) {
+                const Vec2 slid = point + direction * room;
+                if (distanceTo(slid) >= 0) continue;
+                const Vec2 toEdge = half - (slid - centre) * direction;
+                room += std::min(direction.x != 0 ? toEdge.x : never, direction.y != 0 ? toEdge.y : never);
+            }
+            grew = room > before + 0.5f;
+        }
+        return room;
+    }
+};
+
+/// The cheapest chain of checkpoints along one stroke.
+class Chain {
+public:
+    /// `earlier` holds the points of all the strokes before this one.
+    Chain(const Stroke& stroke, int start, Points earlier, Vec2 boxSize)
+        : stroke_(stroke), earlier_(earlier), half_(boxSize / 2.f), start_(start),
+          last_(static_cast<int>(stroke.size()) - 1),
+          spacing_(last_ > 0 ? glm::distance(stroke[0], stroke[1]) : approach), links_(stroke.size()) {
+        for (int passed = start + (last_ - start) % 2; passed <= last_; passed += 2)
+            for (const float x : shiftsX)
+                for (const float y : shiftsY) consider({stroke_[passed] + Vec2(x, y), half_}, passed);
+    }
+
+    std::vector<Vec2> centres() const {
+        if (ending_.cost == never) throw std::runtime_error("a stroke has no room for its checkpoints");
+        std::vector<Vec2> centres;
+        for (const Link* link = &ending_; link; link = link->previous) centres.insert(centres.begin(), link->centre);
+        return centres;
+    }
+
+private:
+    /// A checkpoint, with the cost of the chain up to it.
+    struct Link {
+        float cost = never;
+        Vec2 centre{};
+        const Link* previous = nullptr;
+    };
+
+    int pointsIn(float length) const { return static_cast<int>(std::lround(length / spacing_)); }
+    float lengthOf(int points) const { return static_cast<float>(points) * spacing_; }
+    Points stretch(int from, int to) const { return Points(stroke_).subspan(from, std::max(0, to + 1 - from)); }
+
+    float riskOfMissing(const Box& box, int from, int passed) const {
+        float risk = 0;
+        for (const float unseen : unseenEnds) {
+            const auto part = stretch(from, std::min(passed, last_ - pointsIn(unseen)));
+            Stroke seen(part.begin(), part.end());
+            if (passed == last_) seen.push_back(stroke_.back());
+            for (const auto direction : strayDirections) risk += riskOf(box.roomFor(seen, direction));
+        }
+        return risk / (unseenEnds.size() * strayDirections.size());
+    }
+
+    /// Tries a box that the finger is to have met by the time that it reaches point `passed`.
+    void consider(const Box& box, int passed) {
+        const int from = std::max(start_, passed - pointsIn(approach));
+        float clearance = box.distanceTo(earlier_);
+        if (from > start_) clearance = std::min(clearance, box.distanceTo(stretch(0, from)));
+        if (clearance <= 0) return;
+
+        int met = from;
+        while (met < passed && box.distanceTo(stroke_[met]) > 0) ++met;
+        const float missing = riskOfMissing(box, from, passed);
+        const auto costWith = [&](float room) { return missing + earlyTouchWeight * riskOf(room); };
+        const auto keep = [&](Link& best, float cost, const Link* previous) {
+            if (cost < best.cost) best = {cost, box.centre, previous};
+        };
+
+        const float asFirst = costWith(clearance) + unchecked(uncheckedStart, lengthOf(met - start_));
+        keep(last_ == 0 ? ending_ : links_[passed], asFirst, nullptr);
+
+        // Any stroke but a dot needs two boxes to tell its direction, and the last of them out of reach from halfway.
+        const float fromHalfway = box.distanceTo(stretch(0, last_ / 2));
+        for (int before = 0; before < met; ++before) {
+            clearance = std::min(clearance, box.distanceTo(stroke_[before]));
+            const Link& previous = links_[before];
+            if (previous.cost == never) continue;
+            const float chain = previous.cost + unchecked(uncheckedWay, lengthOf(passed - before));
+            keep(links_[passed], chain + costWith(clearance), &previous);
+            keep(ending_,
+                 chain + costWith(std::min(clearance, fromHalfway)) + unchecked(uncheckedEnd, lengthOf(last_ - met)),
+                 &previous);
+        }
+    }
+
+    const Stroke& stroke_;
+    Points earlier_;
+    Vec2 half_;
+    int start_, last_;
+    float spacing_;
+    /// For each point of the stroke, the cheapest chain whose last box has been met by then.
+    std::vector<Link> links_;
+    Link ending_;
+};
+
+} // namespace
+
+std::vector<Vec2> placeCheckpoints(const Form& form, const std::vector<int>& starts, Vec2 boxSize) {
+    std::vector<Vec2> centres, earlier;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        for (const auto centre : Chain(form[i], starts[i], earlier, boxSize).centres()) centres.push_back(centre);
+        earlier.insert(earlier.end(), form[i].begin(), form[i].end());
+    }
+    return centres;
+}
+
+} // namespace bake
