@@ -3,6 +3,7 @@
 #include "bake/core/Source.h"
 #include "bake/glyphs/GlyphElement.h"
 #include "bake/glyphs/GlyphRecipe.h"
+#include "bake/pictures/ColouringPages.h"
 #include "bake/pictures/PictureElement.h"
 
 namespace bake {
@@ -14,6 +15,7 @@ void planEverything(Plan& plan, const std::filesystem::path& fontFile) {
 
     // The slowest jobs come first, so that no core is left waiting at the end.
     plan.follow("glyphs", planGlyphs);
+    plan.follow("pictures", planColouringPages);
 
     plan.addContent();
     plan.addFile("fonts/kgb.ttf", fontFile, readSource(fontFile));

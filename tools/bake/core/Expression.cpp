@@ -15,13 +15,6 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-engine::Color toColor(std::string_view text) {
-    unsigned rgb = 0;
-    if (text.size() != 7 || text[0] != '#' || std::from_chars(&text[1], text.end(), rgb, 16).ptr != text.end())
-        throw std::runtime_error(fmt::format("'{}' is not a colour of the form #rrggbb", text));
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
-}
-
 std::string mix(std::string_view from, std::string_view to, double share) {
     const auto a = toColor(from), b = toColor(to);
     const auto channel = [&](int x, int y) { return static_cast<std::uint8_t>(std::lround(x + (y - x) * share)); };
@@ -156,6 +149,13 @@ private:
 };
 
 } // namespace
+
+engine::Color toColor(std::string_view text) {
+    unsigned rgb = 0;
+    if (text.size() != 7 || text[0] != '#' || std::from_chars(&text[1], text.end(), rgb, 16).ptr != text.end())
+        throw std::runtime_error(fmt::format("'{}' is not a colour of the form #rrggbb", text));
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+}
 
 std::string evaluate(std::string_view expression, const Variables& variables) {
     try {

@@ -17,6 +17,7 @@ std::string evaluate(std::string_view expression, const Variables& variables);
 std::string interpolate(std::string_view text, const Variables& variables);
 
 double toNumber(std::string_view value);
+engine::Color toColor(std::string_view text);
 bool isTrue(std::string_view value);
 /// "#rrggbb"
 std::string toText(engine::Color color);

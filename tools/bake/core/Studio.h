@@ -29,6 +29,7 @@ public:
     explicit Studio(std::filesystem::path content);
 
     const std::filesystem::path& content() const { return content_; }
+    const Variables& palette() const { return palette_; }
     void define(const std::string& name, Element element);
 
     /// The images that a drawing asks for in its <bake> elements. Drawings are named by their path under content/.

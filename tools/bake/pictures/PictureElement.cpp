@@ -1,6 +1,7 @@
 #include "bake/pictures/PictureElement.h"
 
 #include "bake/core/Source.h"
+#include "bake/pictures/LineArt.h"
 
 #include <fmt/core.h>
 
@@ -10,8 +11,8 @@ namespace bake {
 namespace {
 
 constexpr double drawingSide = 100;
-/// Of mouths, whiskers and the like: in a drawing's own units, and in pixels on a colouring page.
-constexpr double fineLineWidth = 1.6, pageLineWidth = 6.5;
+/// Of mouths, whiskers and the like: in a drawing's own units.
+constexpr double fineLineWidth = 1.6;
 
 std::map<int, std::string> drawingsByNumber(const std::filesystem::path& content) {
     const std::regex numbered(R"(\d\d-.*\.svg)");
