@@ -5,6 +5,7 @@
 #include "bake/glyphs/GlyphRecipe.h"
 #include "bake/pictures/ColouringPages.h"
 #include "bake/pictures/PictureElement.h"
+#include "bake/sound/SoundRecipe.h"
 
 namespace bake {
 
@@ -14,6 +15,7 @@ void planEverything(Plan& plan, const std::filesystem::path& fontFile) {
     definePictures(plan.studio());
 
     // The slowest jobs come first, so that no core is left waiting at the end.
+    plan.follow("sound", planSound);
     plan.follow("glyphs", planGlyphs);
     plan.follow("pictures", planColouringPages);
 

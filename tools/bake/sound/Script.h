@@ -1,0 +1,25 @@
+// What each voice file says, drawn from the app's own tables.
+#pragma once
+
+#include "shell/Language.h"
+
+#include <map>
+#include <string>
+
+namespace bake {
+
+struct Utterance {
+    enum Kind { letter, number, word };
+
+    app::Language language;
+    Kind kind;
+    /// A small letter, a number in figures, or a word in small letters.
+    std::string text;
+
+    bool operator==(const Utterance&) const = default;
+};
+
+/// By file name. Throws if two tables would have one file say different things.
+std::map<std::string, Utterance> voiceScript();
+
+} // namespace bake

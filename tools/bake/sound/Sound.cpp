@@ -1,0 +1,136 @@
+#include "bake/sound/Sound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+#include <stdexcept>
+
+namespace bake {
+namespace {
+
+constexpr double momentSeconds = 0.005;
+constexpr double silentPower = 1e-9;
+
+double powerOf(double decibels) {
+    return std::pow(10, decibels / 10);
+}
+
+/// From 0 to 1, with no corner at either end.
+float smoothRise(std::size_t step, std::size_t steps) {
+    return static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(step) / steps));
+}
+
+void scaleFrame(Sound& sound, std::size_t frame, float gain) {
+    for (int channel = 0; channel < sound.channels; ++channel) sound.samples[frame * sound.channels + channel] *= gain;
+}
+
+std::size_t samplesInMoment(const Sound& sound) {
+    return sound.framesIn(momentSeconds) * sound.channels;
+}
+
+std::vector<double> powerByMoment(const Sound& sound) {
+    const auto size = samplesInMoment(sound);
+    std::vector<double> powers(sound.samples.size() / size);
+    for (std::size_t i = 0; i < powers.size(); ++i) {
+        const float* first = &sound.samples[i * size];
+        powers[i] = std::inner_product(first, first + size, first, 0.0) / size;
+    }
+    if (powers.empty() || std::ranges::max(powers) < silentPower) throw std::runtime_error("the sound is silent");
+    return powers;
+}
+
+double meanPowerBetweenPauses(const Sound& sound) {
+    constexpr double pauseDepth = 30;
+    auto powers = powerByMoment(sound);
+    std::erase_if(powers, [gate = std::ranges::max(powers) / powerOf(pauseDepth)](double p) { return p < gate; });
+    return std::accumulate(powers.begin(), powers.end(), 0.0) / powers.size();
+}
+
+/// The gain starts to sink before a peak and recovers after it, so that the waveform keeps its shape.
+void limit(Sound& sound, float ceiling) {
+    constexpr float sinkSeconds = 0.02f, recoverSeconds = 0.1f;
+    std::vector<float> gains(sound.frames(), 1);
+    for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+        auto& gain = gains[i / sound.channels];
+        if (const float size = std::abs(sound.samples[i]); size * gain > ceiling) gain = ceiling / size;
+    }
+    const auto ease = [&](auto first, auto last, float seconds) {
+        const float step = 1 / (seconds * sound.rate);
+        std::partial_sum(first, last, first, [=](float before, float gain) { return std::min(gain, before + step); });
+    };
+    ease(gains.begin(), gains.end(), recoverSeconds);
+    ease(gains.rbegin(), gains.rend(), sinkSeconds);
+    for (std::size_t frame = 0; frame < gains.size(); ++frame) scaleFrame(sound, frame, gains[frame]);
+}
+
+} // namespace
+
+void removeRumble(Sound& sound) {
+    constexpr double cornerHertz = 60;
+    const double keep = std::exp(-2 * std::numbers::pi * cornerHertz / sound.rate);
+    for (int channel = 0; channel < sound.channels; ++channel) {
+        double rumble = 0;
+        for (std::size_t i = channel; i < sound.samples.size(); i += sound.channels) {
+            rumble = keep * rumble + (1 - keep) * sound.samples[i];
+            sound.samples[i] -= static_cast<float>(rumble);
+        }
+    }
+}
+
+void trim(Sound& sound, double frontDepth, double backDepth) {
+    const auto powers = powerByMoment(sound);
+    const auto within = [loudest = std::ranges::max(powers)](double depth) {
+        return [gate = loudest / powerOf(depth)](double power) { return power >= gate; };
+    };
+    const std::size_t first = std::ranges::find_if(powers, within(frontDepth)) - powers.begin();
+    const std::size_t end = powers.rend() - std::find_if(powers.rbegin(), powers.rend(), within(backDepth));
+    const auto size = samplesInMoment(sound);
+    sound.samples.resize(end * size);
+    // One moment is spared in front, for a fade that leaves the attack whole.
+    if (first > 1) sound.samples.erase(sound.samples.begin(), sound.samples.begin() + (first - 1) * size);
+}
+
+void fade(Sound& sound, double inSeconds, double outSeconds) {
+    const auto frames = sound.frames();
+    const auto in = std::min(sound.framesIn(inSeconds), frames), out = std::min(sound.framesIn(outSeconds), frames);
+    for (std::size_t i = 0; i < in; ++i) scaleFrame(sound, i, smoothRise(i, in));
+    for (std::size_t i = 0; i < out; ++i) scaleFrame(sound, frames - 1 - i, smoothRise(i, out));
+}
+
+void level(Sound& sound, double loudness, double ceiling) {
+    // Limiting takes some loudness away, which the second pass gives back.
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto gain = static_cast<float>(std::sqrt(powerOf(loudness) / meanPowerBetweenPauses(sound)));
+        for (auto& sample : sound.samples) sample *= gain;
+        limit(sound, static_cast<float>(std::sqrt(powerOf(ceiling))));
+    }
+}
+
+// Overlaps short slices, each taken from where it best continues the waveform of the one before.
+Sound hurried(const Sound& speech, double speed) {
+    const auto slice = speech.framesIn(0.012), leeway = speech.framesIn(0.004);
+    const auto& in = speech.samples;
+    const auto likeness = [&](std::size_t a, std::size_t b) {
+        const float *first = &in[b], *last = first + slice;
+        return std::inner_product(first, last, &in[a], 0.0) /
+               std::sqrt(std::inner_product(first, last, first, silentPower));
+    };
+
+    Sound result{.rate = speech.rate, .samples = {in.begin(), in.begin() + std::min(slice, in.size())}};
+    std::size_t next = result.frames();
+    for (;;) {
+        const auto due = static_cast<std::size_t>(result.frames() * speed);
+        if (std::max(due + leeway, next) + slice > in.size()) break;
+        auto best = due;
+        for (auto start = due - leeway; start <= due + leeway; ++start)
+            if (likeness(next, start) > likeness(next, best)) best = start;
+        for (std::size_t i = 0; i < slice; ++i)
+            result.samples.push_back(std::lerp(in[next + i], in[best + i], smoothRise(i, slice)));
+        next = best + slice;
+    }
+    result.samples.insert(result.samples.end(), in.begin() + next, in.end());
+    return result;
+}
+
+} // namespace bake
