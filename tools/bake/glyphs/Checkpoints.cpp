@@ -18,20 +18,25 @@ using Points = std::span<const Vec2>;
 
 constexpr float never = std::numeric_limits<float>::infinity();
 
-/// A finger that strays by less than this must always be safe.
-constexpr float leastRoom = 20;
 /// How far a small child's finger commonly strays.
 constexpr float commonStray = 12;
 /// A box is met within this much of the stroke, and stands clear of everything before that.
 constexpr float approach = 130;
-/// The canvas never sees the end of a stroke but for its last point: this much of it, from a slow and a quick hand.
-constexpr std::array unseenEnds{8.f, 64.f};
+
+/// How much of a stroke the canvas never sees: its end, but for the last point, and the tips that smoothing cuts off.
+struct Unseen {
+    float end, tip;
+};
+/// From a slow hand and from a quick one.
+constexpr std::array<Unseen, 2> unseenParts{{{8, 0}, {64, 22}}};
 
 /// Only the strays towards a box can touch it early, so that risk counts for less than that of missing it.
 constexpr float earlyTouchWeight = 0.3f;
-/// The cost of leaving 100 points of a stroke unchecked at its start, on its way and at its end; it grows as the
-/// square.
-constexpr float uncheckedStart = 0.08f, uncheckedWay = 0.003f, uncheckedEnd = 0.03f;
+/// The cost of each point by which a place is too cramped; it outweighs everything else.
+constexpr float crampedWeight = 4;
+/// The cost of leaving 100 points of a stroke unchecked at its start, on its way, at its end and at a turning point; it
+/// grows as the square.
+constexpr float uncheckedStart = 0.08f, uncheckedWay = 0.003f, uncheckedEnd = 0.03f, uncheckedTip = 0.08f;
 
 /// Where a box is tried, from a point of the stroke.
 constexpr std::array shiftsX{0.f, -7.f, 7.f, -14.f, 14.f};
@@ -39,9 +44,9 @@ constexpr std::array shiftsY{0.f, -11.f, 11.f, -23.f, 23.f, -34.f, 34.f};
 /// The sides and corners of a square, since a finger may stray along both axes at once.
 constexpr std::array<Vec2, 8> strayDirections{{{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
 
-/// The cost of a place where a finger may stray by `room` and no more.
-float riskOf(float room) {
-    return std::exp(-room * room / (2 * commonStray * commonStray)) + std::max(0.f, leastRoom - room);
+/// How likely a finger is to stray by more than `room`.
+float chanceOfStraying(float room) {
+    return std::exp(-room * room / (2 * commonStray * commonStray));
 }
 
 float unchecked(float weight, float length) {
@@ -81,14 +86,35 @@ struct Box {
     }
 };
 
+/// A point where a stroke turns back along itself.
+struct Tip {
+    int index;
+    /// For each point before the tip, how near to the tip the stroke has come by then.
+    std::vector<float> nearestBy;
+};
+
+std::vector<Tip> tipsOf(const Stroke& stroke) {
+    std::vector<Tip> tips;
+    for (const int index : turningPoints(stroke)) {
+        auto& tip = tips.emplace_back(Tip{index, {}});
+        float nearest = never;
+        for (int i = 0; i < index; ++i) {
+            nearest = std::min(nearest, glm::distance(stroke[i], stroke[index]));
+            tip.nearestBy.push_back(nearest);
+        }
+    }
+    return tips;
+}
+
 /// The cheapest chain of checkpoints along one stroke.
 class Chain {
 public:
     /// `earlier` holds the points of all the strokes before this one.
-    Chain(const Stroke& stroke, int start, Points earlier, Vec2 boxSize)
-        : stroke_(stroke), earlier_(earlier), half_(boxSize / 2.f), start_(start),
+    Chain(const Stroke& stroke, int start, Points earlier, Vec2 boxSize, bool endsForm)
+        : stroke_(stroke), earlier_(earlier), half_(boxSize / 2.f), endsForm_(endsForm), start_(start),
           last_(static_cast<int>(stroke.size()) - 1),
-          spacing_(last_ > 0 ? glm::distance(stroke[0], stroke[1]) : approach), links_(stroke.size()) {
+          spacing_(last_ > 0 ? glm::distance(stroke[0], stroke[1]) : approach), tips_(tipsOf(stroke)),
+          links_(stroke.size()) {
         for (int passed = start + (last_ - start) % 2; passed <= last_; passed += 2)
             for (const float x : shiftsX)
                 for (const float y : shiftsY) consider({stroke_[passed] + Vec2(x, y), half_}, passed);
@@ -113,15 +139,34 @@ private:
     float lengthOf(int points) const { return static_cast<float>(points) * spacing_; }
     Points stretch(int from, int to) const { return Points(stroke_).subspan(from, std::max(0, to + 1 - from)); }
 
+    /// The cost of a place where a finger may stray by `room` and no more. No box on an upright stroke gives more
+    /// room than half its width, and no place should give less.
+    float riskOf(float room) const {
+        return chanceOfStraying(room) + crampedWeight * std::max(0.f, half_.x - 1 - room);
+    }
+
+    /// The cost of a link that lets the finger skip a turning point, such as the top of a d or the tail of a p.
+    float skippedTips(int before, int passed) const {
+        float cost = 0;
+        for (const auto& tip : tips_)
+            if (before < tip.index && tip.index < passed)
+                cost += unchecked(uncheckedTip,
+                                  std::min(tip.nearestBy[before], glm::distance(stroke_[tip.index], stroke_[passed])));
+        return cost;
+    }
+
     float riskOfMissing(const Box& box, int from, int passed) const {
         float risk = 0;
-        for (const float unseen : unseenEnds) {
-            const auto part = stretch(from, std::min(passed, last_ - pointsIn(unseen)));
-            Stroke seen(part.begin(), part.end());
+        for (const auto unseen : unseenParts) {
+            Stroke seen;
+            for (int i = from; i <= std::min(passed, last_ - pointsIn(unseen.end)); ++i) {
+                const auto cutsOff = [&](const Tip& tip) { return lengthOf(std::abs(i - tip.index)) < unseen.tip; };
+                if (std::ranges::none_of(tips_, cutsOff)) seen.push_back(stroke_[i]);
+            }
             if (passed == last_) seen.push_back(stroke_.back());
             for (const auto direction : strayDirections) risk += riskOf(box.roomFor(seen, direction));
         }
-        return risk / (unseenEnds.size() * strayDirections.size());
+        return risk / (unseenParts.size() * strayDirections.size());
     }
 
     /// Tries a box that the finger is to have met by the time that it reaches point `passed`.
@@ -142,25 +187,30 @@ private:
         const float asFirst = costWith(clearance) + unchecked(uncheckedStart, lengthOf(met - start_));
         keep(last_ == 0 ? ending_ : links_[passed], asFirst, nullptr);
 
-        // Any stroke but a dot needs two boxes to tell its direction, and the last of them out of reach from halfway.
-        const float fromHalfway = box.distanceTo(stretch(0, last_ / 2));
+        // Half a stroke should not pass for the whole, and must not where that would complete the form.
+        const float fromHalfway = std::max(0.f, box.distanceTo(stretch(0, last_ / 2 + 1)));
+        const float asLast = unchecked(uncheckedEnd, lengthOf(last_ - met)) +
+                             earlyTouchWeight * (endsForm_ ? riskOf(fromHalfway) : chanceOfStraying(fromHalfway));
+
+        // Any stroke but a dot needs two boxes to tell its direction.
         for (int before = 0; before < met; ++before) {
             clearance = std::min(clearance, box.distanceTo(stroke_[before]));
             const Link& previous = links_[before];
             if (previous.cost == never) continue;
-            const float chain = previous.cost + unchecked(uncheckedWay, lengthOf(passed - before));
+            const float chain =
+                previous.cost + unchecked(uncheckedWay, lengthOf(passed - before)) + skippedTips(before, passed);
             keep(links_[passed], chain + costWith(clearance), &previous);
-            keep(ending_,
-                 chain + costWith(std::min(clearance, fromHalfway)) + unchecked(uncheckedEnd, lengthOf(last_ - met)),
-                 &previous);
+            keep(ending_, chain + costWith(clearance) + asLast, &previous);
         }
     }
 
     const Stroke& stroke_;
     Points earlier_;
     Vec2 half_;
+    bool endsForm_;
     int start_, last_;
     float spacing_;
+    std::vector<Tip> tips_;
     /// For each point of the stroke, the cheapest chain whose last box has been met by then.
     std::vector<Link> links_;
     Link ending_;
@@ -171,7 +221,8 @@ private:
 std::vector<Vec2> placeCheckpoints(const Form& form, const std::vector<int>& starts, Vec2 boxSize) {
     std::vector<Vec2> centres, earlier;
     for (std::size_t i = 0; i < form.size(); ++i) {
-        for (const auto centre : Chain(form[i], starts[i], earlier, boxSize).centres()) centres.push_back(centre);
+        for (const auto centre : Chain(form[i], starts[i], earlier, boxSize, i + 1 == form.size()).centres())
+            centres.push_back(centre);
         earlier.insert(earlier.end(), form[i].begin(), form[i].end());
     }
     return centres;

@@ -17,6 +17,9 @@ using engine::Vec2;
 
 constexpr int curveSegments = 24;
 constexpr float degreesPerSegment = 3;
+/// How many points to each side tell the direction of a stroke.
+constexpr int cornerSpan = 3;
+constexpr float hairpin = -0.95f;
 
 float readNumber(std::istream& words) {
     std::string word;
@@ -147,6 +150,22 @@ Stroke resampled(const Stroke& stroke, float spacing) {
     }
     points.push_back(stroke.back());
     return points;
+}
+
+float straightness(const Stroke& stroke, int i) {
+    if (i < cornerSpan || i + cornerSpan >= std::ssize(stroke)) return 1;
+    return glm::dot(glm::normalize(stroke[i] - stroke[i - cornerSpan]),
+                    glm::normalize(stroke[i + cornerSpan] - stroke[i]));
+}
+
+std::vector<int> turningPoints(const Stroke& stroke) {
+    std::vector<int> tips;
+    for (int i = 0; i < std::ssize(stroke); ++i) {
+        if (straightness(stroke, i) > hairpin) continue;
+        tips.push_back(i);
+        i += cornerSpan;
+    }
+    return tips;
 }
 
 std::string pathOf(const Stroke& stroke) {

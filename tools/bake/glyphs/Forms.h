@@ -38,6 +38,10 @@ engine::Rect boundsOf(const Form& form);
 Form placed(Form form, engine::Vec2 scale, engine::Vec2 offset);
 /// The same line as evenly spaced points, about `spacing` apart.
 Stroke resampled(const Stroke& stroke, float spacing);
+/// Of an evenly spaced stroke: 1 where it runs straight on through point `i`, and -1 where it turns back on itself.
+float straightness(const Stroke& stroke, int i);
+/// The indices of the points where an evenly spaced stroke turns back along itself, as at the foot of an h.
+std::vector<int> turningPoints(const Stroke& stroke);
 /// SVG path data, which shows a dot too if its line has round caps.
 std::string pathOf(const Stroke& stroke);
 std::string pathOf(const Form& form);

@@ -22,10 +22,9 @@ constexpr float lane = 11;
 // In points of a stroke.
 constexpr int shaftPoints = 8, arrowPoints = 12, betweenArrows = 56;
 constexpr int dashPoints = 3, dashPeriod = 5;
-constexpr int cornerSpan = 3;
 
-/// Cosines of the change of direction.
-constexpr float corner = 0.7f, hairpin = -0.95f;
+/// The cosine of the change of direction.
+constexpr float corner = 0.7f;
 
 Vec2 sideOf(Vec2 direction) {
     return {-direction.y, direction.x};
@@ -39,13 +38,6 @@ int sizeOf(const Stroke& stroke) {
     return static_cast<int>(stroke.size());
 }
 
-/// 1 where the stroke runs straight on through point `i`, and -1 where it turns back on itself.
-float straightness(const Stroke& stroke, int i) {
-    if (i < cornerSpan || i + cornerSpan >= sizeOf(stroke)) return 1;
-    return glm::dot(glm::normalize(stroke[i] - stroke[i - cornerSpan]),
-                    glm::normalize(stroke[i + cornerSpan] - stroke[i]));
-}
-
 Arrow arrowAlong(Stroke shaft, Vec2 direction) {
     const Vec2 base = shaft.back(), wing = sideOf(direction) * headHalfWidth;
     return {std::move(shaft), {base + wing, base + direction * headLength, base - wing}};
@@ -54,7 +46,7 @@ Arrow arrowAlong(Stroke shaft, Vec2 direction) {
 /// The arrow that shows a stroke going back along itself from point `tip`. It comes back on the side where the
 /// stroke later leaves.
 Arrow turningArrow(const Stroke& stroke, int tip) {
-    const Vec2 ahead = glm::normalize(stroke[tip] - stroke[tip - cornerSpan]);
+    const Vec2 ahead = glm::normalize(stroke[tip] - stroke[tip - 2]);
     float leaves = 0;
     for (int i = 1; i <= tip && tip + i < sizeOf(stroke) && std::abs(leaves) < sameLine; ++i)
         leaves = glm::dot(stroke[tip + i] - stroke[tip - i], sideOf(ahead));
@@ -127,21 +119,19 @@ private:
     }
 
     void placeTurningArrows(std::size_t index) {
-        const auto& stroke = form_[index];
-        for (int i = 1; i + 1 < sizeOf(stroke); ++i) {
-            if (straightness(stroke, i) > hairpin) continue;
-            if (auto arrow = turningArrow(stroke, i); isFree(arrow.shaft, 0)) add(index, std::move(arrow));
-            i += cornerSpan;
-        }
+        for (const int tip : turningPoints(form_[index]))
+            if (auto arrow = turningArrow(form_[index], tip); isFree(arrow.shaft, 0)) add(index, std::move(arrow));
     }
 
-    /// Adds an arrow from point `from` of a stroke, if that stretch is free, smooth and its own.
+    /// Adds an arrow from point `from` of a stroke, if that stretch is free, smooth and its own. The arrow that leads
+    /// off from the number may share its line.
     bool placeArrow(std::size_t index, int from) {
         const auto& stroke = form_[index];
         if (from + arrowPoints > sizeOf(stroke) || !isFree(stretch(stroke, from, arrowPoints), arrowRadius))
             return false;
+        const bool leadsOff = from < marks_.starts[index] + arrowPoints;
         for (int i = from; i < from + arrowPoints; ++i)
-            if (straightness(stroke, i) < corner || isShared(stroke, i)) return false;
+            if (straightness(stroke, i) < corner || (!leadsOff && isShared(stroke, i))) return false;
         const int base = from + shaftPoints - 1;
         add(index, arrowAlong(stretch(stroke, from, shaftPoints), glm::normalize(stroke[base + 2] - stroke[base - 1])));
         return true;
@@ -160,7 +150,9 @@ private:
         int due = first + betweenArrows;
         for (int i = first + arrowPoints; i < sizeOf(stroke); ++i) {
             if (straightness(stroke, i) < corner) due = i + shaftPoints;
-            if (i >= due && placeArrow(index, i)) due = i + betweenArrows;
+            // An arrow that sets out from beside the number would be taken for the way to start.
+            const bool besideNumber = glm::distance(stroke[i], stroke[marks_.starts[index]]) < 3 * numberRadius;
+            if (i >= due && !besideNumber && placeArrow(index, i)) due = i + betweenArrows;
         }
     }
 

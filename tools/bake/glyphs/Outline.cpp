@@ -19,7 +19,7 @@ constexpr Vec2 imageSize{500, 560};
 /// What a wide form needs on each side of its centre lines.
 constexpr float margin = 50;
 /// The room for the centre lines. It keeps letters clear of the word column, and numbers clear of the buttons.
-constexpr Vec2 capitalRoom{490, 450}, smallLetterRoom{380, 450}, numberRoom{590, 450};
+constexpr Vec2 capitalRoom{490, 450}, smallLetterRoom{420, 450}, numberRoom{590, 450};
 
 /// Pixels to a unit of the source, at most: a short letter does not grow as tall as a capital.
 constexpr float greatestScale = 5;
