@@ -1,0 +1,97 @@
+#include "engine/FrameLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+namespace engine {
+
+void FrameLoop::run() {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    // After a stall the game goes on from where it stood, and does not rush through what it missed.
+    constexpr double longestStep = 0.1;
+
+    auto last = Clock::now();
+    while (!closed_) {
+        SDL_Event event;
+        if (inBackground_) {
+            if (SDL_WaitEvent(&event)) handle(event);
+            last = Clock::now();
+            continue;
+        }
+        while (SDL_PollEvent(&event)) handle(event);
+
+        const auto now = Clock::now();
+        engine_.advance(std::min(Seconds(now - std::exchange(last, now)).count(), longestStep));
+        engine_.draw();
+        engine_.window->present();
+        // With vsync the time is up already. The margin keeps the sleep from ever costing a picture.
+        std::this_thread::sleep_until(now + Seconds(0.95 * engine_.window->refreshInterval()));
+    }
+}
+
+void FrameLoop::handle(const SDL_Event& event) {
+    const auto finger = [&](TouchPhase phase) {
+        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
+        handleFinger(phase, {event.tfinger.touchId, event.tfinger.fingerId}, {event.tfinger.x, event.tfinger.y});
+    };
+    const auto button = [&](TouchPhase phase) {
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        handleMouse(phase, event.button.which, {event.button.x, event.button.y});
+    };
+    switch (event.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_WINDOWEVENT: handleWindow(event.window.event); break;
+    case SDL_FINGERDOWN: finger(TouchPhase::began); break;
+    case SDL_FINGERMOTION: finger(TouchPhase::moved); break;
+    case SDL_FINGERUP: finger(TouchPhase::ended); break;
+    case SDL_MOUSEBUTTONDOWN: button(TouchPhase::began); break;
+    case SDL_MOUSEBUTTONUP: button(TouchPhase::ended); break;
+    case SDL_MOUSEMOTION: handleMouse(TouchPhase::moved, event.motion.which, {event.motion.x, event.motion.y}); break;
+    default: break;
+    }
+}
+
+void FrameLoop::handleWindow(int change) {
+    switch (change) {
+    case SDL_WINDOWEVENT_MINIMIZED: setBackground(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: setBackground(false); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        fingers_.clear();
+        engine_.stage.cancelTouches();
+        break;
+    default: break;
+    }
+}
+
+void FrameLoop::setBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    fingers_.clear();
+    inBackground ? application_.onEnterBackground() : application_.onEnterForeground();
+}
+
+void FrameLoop::handleMouse(TouchPhase phase, unsigned device, glm::ivec2 place) {
+    if (device == SDL_TOUCH_MOUSEID) return;
+    const Vec2 share = (Vec2(place) + 0.5F) / Vec2(engine_.window->pointerRange());
+    handleFinger(phase, {SDL_MOUSE_TOUCHID, 0}, share);
+}
+
+void FrameLoop::handleFinger(TouchPhase phase, Finger finger, Vec2 share) {
+    auto down = std::ranges::find(fingers_, finger, &decltype(fingers_)::value_type::second);
+    if (down == fingers_.end()) {
+        if (phase != TouchPhase::began) return;
+        int lowestFree = 0;
+        while (fingers_.contains(lowestFree)) ++lowestFree;
+        down = fingers_.emplace(lowestFree, finger).first;
+    }
+    const Touch touch{down->first, engine_.stage.toDesign(share, engine_.window->size())};
+    if (phase == TouchPhase::ended) fingers_.erase(down);
+    engine_.stage.touch(phase, touch);
+}
+
+} // namespace engine

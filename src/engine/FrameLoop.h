@@ -1,0 +1,36 @@
+// Runs the engine against the real clock, with the window's events as its input.
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <cstdint>
+
+union SDL_Event;
+
+namespace engine {
+
+class FrameLoop {
+public:
+    FrameLoop(Engine& engine, Application& application) : engine_(engine), application_(application) {}
+
+    /// Until the window is closed.
+    void run();
+    void handle(const SDL_Event& event);
+
+private:
+    /// A touch device and one of its fingers.
+    using Finger = std::pair<std::int64_t, std::int64_t>;
+
+    void handleWindow(int change);
+    void handleFinger(TouchPhase phase, Finger finger, Vec2 share);
+    void handleMouse(TouchPhase phase, unsigned device, glm::ivec2 place);
+    void setBackground(bool inBackground);
+
+    Engine& engine_;
+    Application& application_;
+    /// The fingers that are down, by touch id.
+    std::map<int, Finger> fingers_;
+    bool inBackground_ = false, closed_ = false;
+};
+
+} // namespace engine

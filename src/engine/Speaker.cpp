@@ -1,0 +1,95 @@
+#include "engine/Speaker.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace engine {
+namespace {
+
+constexpr int everyChannel = -1;
+
+int level(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
+
+} // namespace
+
+std::unique_ptr<Speaker> Speaker::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(channelCount);
+    return std::make_unique<Speaker>();
+}
+
+Speaker::~Speaker() {
+    music_.reset();
+    kept_.clear();
+    channels_ = {};
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speaker::playMusic(const std::filesystem::path& file) {
+    stopMusic();
+    if (Mix_Music* track = Mix_LoadMUSType_RW(SDL_RWFromFile(file.c_str(), "rb"), MUS_MP3, SDL_TRUE)) {
+        music_.reset(track, Mix_FreeMusic);
+        Mix_PlayMusic(track, 1);
+    }
+}
+
+void Speaker::stopMusic() {
+    Mix_HaltMusic();
+    music_.reset();
+}
+
+void Speaker::pauseMusic(bool paused) {
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+bool Speaker::isMusicPlaying() const {
+    return Mix_PlayingMusic() != 0;
+}
+
+void Speaker::setMusicVolume(float volume) {
+    Mix_VolumeMusic(level(volume));
+}
+
+std::shared_ptr<Mix_Chunk> Speaker::decoded(const std::filesystem::path& file) {
+    auto effect = known_[file].lock();
+    if (!effect) known_[file] = effect = {Mix_LoadWAV(file.c_str()), Mix_FreeChunk};
+    return effect;
+}
+
+void Speaker::playEffect(const std::filesystem::path& file) {
+    auto effect = decoded(file);
+    if (!effect) return;
+    int channel = Mix_GroupAvailable(everyChannel);
+    if (channel < 0) channel = Mix_GroupOldest(everyChannel);
+    if (Mix_PlayChannel(channel, effect.get(), 0) >= 0) channels_.at(channel) = std::move(effect);
+}
+
+void Speaker::keepEffect(const std::filesystem::path& file) {
+    kept_[file] = decoded(file);
+}
+
+void Speaker::releaseEffect(const std::filesystem::path& file) {
+    kept_.erase(file);
+}
+
+void Speaker::setEffectsVolume(float volume) {
+    Mix_Volume(everyChannel, level(volume));
+}
+
+void Speaker::pauseEffects(bool paused) {
+    paused ? Mix_Pause(everyChannel) : Mix_Resume(everyChannel);
+}
+
+int Speaker::playingEffects() const {
+    return Mix_Playing(everyChannel);
+}
+
+} // namespace engine

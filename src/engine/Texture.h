@@ -1,0 +1,39 @@
+// A picture on the graphics card, with premultiplied alpha and its top row first.
+#pragma once
+
+#include "engine/Image.h"
+
+#include <memory>
+
+namespace engine {
+
+class Texture {
+public:
+    /// From straight alpha, as in a file.
+    static std::shared_ptr<Texture> create(Image image);
+    /// With the bytes as they are: already premultiplied, or meant for the alpha-saturate blend.
+    static std::shared_ptr<Texture> createRaw(const Image& image);
+
+    /// With no pixels, the content is undefined.
+    Texture(int width, int height, const Color* pixels);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    Vec2 size() const { return size_; }
+    /// Smooth (the default) or pixel-exact filtering.
+    void setSmooth(bool smooth);
+
+    // Filling pixels is most of a frame's cost, so a texture knows where there is nothing to draw or to blend.
+    /// Every pixel outside this rectangle, whose y runs down, is transparent.
+    Rect inked;
+    bool opaque = false;
+
+private:
+    friend class Renderer;
+
+    Vec2 size_;
+    unsigned name_ = 0, framebuffer_ = 0;
+};
+
+} // namespace engine
