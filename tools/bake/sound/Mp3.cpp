@@ -13,6 +13,8 @@ constexpr int kilobitsPerChannel = 64;
 constexpr int quality = 5;
 /// The most that the encoder holds back, by its own account.
 constexpr std::size_t heldBackBytes = 7200;
+/// In seconds. Resampling loses the very end and some decoders drop the last frame, which must not cut a sound short.
+constexpr double closingSilence = 0.05;
 
 using Encoder = std::unique_ptr<lame_global_flags, decltype(&lame_close)>;
 
@@ -34,7 +36,8 @@ Encoder encoderFor(const Sound& sound) {
 
 } // namespace
 
-std::string encodeMp3(const Sound& sound) {
+std::string encodeMp3(Sound sound) {
+    sound.samples.resize(sound.samples.size() + sound.framesIn(closingSilence) * sound.channels);
     const auto lame = encoderFor(sound);
 
     std::string bytes(sound.samples.size() * 2 + 2 * heldBackBytes, '\0');

@@ -8,6 +8,6 @@
 namespace bake {
 
 /// At the mixer's rate and a constant bit rate, with no tags. Any decoder gives about 25 ms of silence in front.
-std::string encodeMp3(const Sound& sound);
+std::string encodeMp3(Sound sound);
 
 } // namespace bake

@@ -17,6 +17,7 @@ namespace {
 /// Leaves room for a voice on top.
 constexpr double ceiling = -8;
 constexpr double fadeIn = 0.002;
+constexpr double rumbleHertz = 60;
 
 using Settings = std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)>;
 using Synth = std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)>;
@@ -139,7 +140,7 @@ Sound perform(const Score& score, const std::filesystem::path& soundFont) {
     sound.samples.resize(2 * sound.framesIn(end + score.tail));
     if (!score.notes.empty()) playNotes(score, soundFont, sound);
     for (const auto& sweep : score.sweeps) addSweep(sweep, sound);
-    removeRumble(sound);
+    cutBass(sound, rumbleHertz);
     level(sound, score.loudness, ceiling);
     fade(sound, fadeIn, score.tail);
     return sound;

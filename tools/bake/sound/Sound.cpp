@@ -25,12 +25,8 @@ void scaleFrame(Sound& sound, std::size_t frame, float gain) {
     for (int channel = 0; channel < sound.channels; ++channel) sound.samples[frame * sound.channels + channel] *= gain;
 }
 
-std::size_t samplesInMoment(const Sound& sound) {
-    return sound.framesIn(momentSeconds) * sound.channels;
-}
-
 std::vector<double> powerByMoment(const Sound& sound) {
-    const auto size = samplesInMoment(sound);
+    const auto size = sound.framesIn(momentSeconds) * sound.channels;
     std::vector<double> powers(sound.samples.size() / size);
     for (std::size_t i = 0; i < powers.size(); ++i) {
         const float* first = &sound.samples[i * size];
@@ -66,29 +62,29 @@ void limit(Sound& sound, float ceiling) {
 
 } // namespace
 
-void removeRumble(Sound& sound) {
-    constexpr double cornerHertz = 60;
+void cutBass(Sound& sound, double cornerHertz) {
     const double keep = std::exp(-2 * std::numbers::pi * cornerHertz / sound.rate);
     for (int channel = 0; channel < sound.channels; ++channel) {
-        double rumble = 0;
+        double bass = 0;
         for (std::size_t i = channel; i < sound.samples.size(); i += sound.channels) {
-            rumble = keep * rumble + (1 - keep) * sound.samples[i];
-            sound.samples[i] -= static_cast<float>(rumble);
+            bass = keep * bass + (1 - keep) * sound.samples[i];
+            sound.samples[i] -= static_cast<float>(bass);
         }
     }
 }
 
-void trim(Sound& sound, double frontDepth, double backDepth) {
-    const auto powers = powerByMoment(sound);
-    const auto within = [loudest = std::ranges::max(powers)](double depth) {
-        return [gate = loudest / powerOf(depth)](double power) { return power >= gate; };
+void trim(Sound& sound, double frontFloor, double backFloor, double margin) {
+    const auto above = [](double floor) {
+        return [gate = powerOf(floor)](float sample) { return sample * sample >= gate; };
     };
-    const std::size_t first = std::ranges::find_if(powers, within(frontDepth)) - powers.begin();
-    const std::size_t end = powers.rend() - std::find_if(powers.rbegin(), powers.rend(), within(backDepth));
-    const auto size = samplesInMoment(sound);
-    sound.samples.resize(end * size);
-    // One moment is spared in front, for a fade that leaves the attack whole.
-    if (first > 1) sound.samples.erase(sound.samples.begin(), sound.samples.begin() + (first - 1) * size);
+    auto& samples = sound.samples;
+    const std::size_t first = (std::ranges::find_if(samples, above(frontFloor)) - samples.begin()) / sound.channels;
+    const std::size_t end =
+        (samples.rend() - std::find_if(samples.rbegin(), samples.rend(), above(backFloor))) / sound.channels;
+    if (first >= end) throw std::runtime_error("the sound is silent");
+    const auto spared = sound.framesIn(margin);
+    samples.resize((end + spared) * sound.channels);
+    samples.erase(samples.begin(), samples.begin() + (first - std::min(first, spared)) * sound.channels);
 }
 
 void fade(Sound& sound, double inSeconds, double outSeconds) {
@@ -104,6 +100,21 @@ void level(Sound& sound, double loudness, double ceiling) {
         const auto gain = static_cast<float>(std::sqrt(powerOf(loudness) / meanPowerBetweenPauses(sound)));
         for (auto& sample : sound.samples) sample *= gain;
         limit(sound, static_cast<float>(std::sqrt(powerOf(ceiling))));
+    }
+}
+
+void liftSoftMoments(Sound& sound, double knee, double most) {
+    const auto powers = powerByMoment(sound);
+    // A moment counts as loud as its neighbours, so that the gain does not follow single waves of a low voice.
+    const auto gainAt = [&](std::size_t moment) {
+        const auto from = powers.begin() + std::clamp<std::size_t>(moment, 1, powers.size()) - 1;
+        const double power = *std::max_element(from, from + std::min<std::ptrdiff_t>(3, powers.end() - from));
+        return std::sqrt(std::clamp(std::sqrt(powerOf(knee) / (power + silentPower)), 1.0, powerOf(most)));
+    };
+    const auto size = sound.framesIn(momentSeconds);
+    for (std::size_t frame = 0; frame < sound.frames(); ++frame) {
+        const double share = static_cast<double>(frame % size) / size;
+        scaleFrame(sound, frame, static_cast<float>(std::lerp(gainAt(frame / size), gainAt(frame / size + 1), share)));
     }
 }
 

@@ -20,17 +20,21 @@ struct Sound {
     double seconds() const { return static_cast<double>(frames()) / rate; }
 };
 
-/// Takes out any offset, and the hum below what a small loudspeaker plays.
-void removeRumble(Sound& sound);
+/// Takes out any offset, and thins what lies below the corner by 6 dB an octave.
+void cutBass(Sound& sound, double cornerHertz);
 
-/// Cuts off what, at either end, is more than the given decibels below the loudest moment. Throws on silence.
-void trim(Sound& sound, double frontDepth, double backDepth);
+/// Cuts off what stays under `frontFloor` at the start and under `backFloor` at the end, in decibels of full scale,
+/// but for `margin` seconds on either side. Throws on silence.
+void trim(Sound& sound, double frontFloor, double backFloor, double margin);
 
 void fade(Sound& sound, double inSeconds, double outSeconds);
 
 /// Brings the mean power, pauses aside, to `loudness`, and eases any peak above `ceiling` down to it. Both are in
 /// decibels of full scale.
 void level(Sound& sound, double loudness, double ceiling);
+
+/// Raises each moment that is softer than `knee` halfway to it, by at most `most` decibels.
+void liftSoftMoments(Sound& sound, double knee, double most);
 
 /// Mono speech at `speed` times the pace and the same pitch.
 Sound hurried(const Sound& speech, double speed);

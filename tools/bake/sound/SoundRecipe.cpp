@@ -78,7 +78,8 @@ void planVoice(Plan& plan, const std::string& file, const Utterance& utterance, 
               .input = [=] { return nlohmann::json(command).dump(); },
               .make =
                   [=](const std::string&) {
-                      return std::vector{encodeMp3(finishVoice(decodeWav(outputOf(command)), seconds))};
+                      const auto voice = withClearConsonants(decodeWav(outputOf(command)));
+                      return std::vector{encodeMp3(finishVoice(voice, seconds))};
                   }});
 }
 

@@ -12,10 +12,16 @@ namespace bake {
 namespace {
 
 constexpr double loudness = -19, ceiling = -4;
-/// Deep enough to keep an f or a final s, and no deeper, since the recordings have room noise.
-constexpr double frontDepth = 38, backDepth = 38;
-constexpr double fadeIn = 0.005, fadeOut = 0.02;
-constexpr double greatestHurry = 1.3;
+/// A tablet plays little below this, so a voice that is mostly bass would measure as loud and sound faint.
+constexpr double bassHertz = 250;
+/// Low enough to keep an opening f and a final t, and no lower, since the recordings have room noise.
+constexpr double frontFloor = -38, backFloor = -48;
+/// Spared on either side for the fades, so that they leave the word whole.
+constexpr double margin = 0.012;
+constexpr double consonantKnee = -24, greatestLift = 10;
+/// A synthesiser breathes out after a word, which must not be lifted with the consonants.
+constexpr double breathFloor = -42;
+constexpr double greatestHurry = 1.5;
 
 Sound fromPcm(const std::vector<std::int16_t>& pcm, int rate) {
     Sound sound{.rate = rate};
@@ -53,11 +59,19 @@ Sound decodeWav(std::string_view bytes) {
     return fromPcm(pcm, fieldAt<std::int32_t>(bytes, rateAt));
 }
 
+Sound withClearConsonants(Sound voice) {
+    level(voice, loudness, ceiling);
+    trim(voice, frontFloor - greatestLift, breathFloor, margin);
+    liftSoftMoments(voice, consonantKnee, greatestLift);
+    return voice;
+}
+
 Sound finishVoice(Sound voice, double seconds) {
-    removeRumble(voice);
-    trim(voice, frontDepth, backDepth);
+    cutBass(voice, bassHertz);
+    level(voice, loudness, ceiling);
+    trim(voice, frontFloor, backFloor, margin);
     if (voice.seconds() > seconds) voice = hurried(voice, std::min(voice.seconds() / seconds, greatestHurry));
-    fade(voice, fadeIn, fadeOut);
+    fade(voice, margin, margin);
     level(voice, loudness, ceiling);
     return voice;
 }
