@@ -1,5 +1,7 @@
 #include "shell/PlatformType.h"
 
+#include "shell/GameStatus.h"
+
 #include <fmt/core.h>
 
 namespace app {
@@ -34,7 +36,7 @@ std::string tabletVariant(std::string_view stem, std::string_view extension) {
 }
 
 PlatformType currentPlatform() {
-    return platform2048;
+    return GameStatus::sharedInstance().getPlatformType();
 }
 
 } // namespace app

@@ -1,0 +1,29 @@
+// Stands where a phone's or tablet's host would: it starts the engine and the app, and answers the app's calls.
+#pragma once
+
+#include "engine/Engine.h"
+#include "host/Options.h"
+
+namespace app {
+
+class DesktopHost {
+public:
+    /// Throws std::runtime_error, with a line for the user, if there are no assets or no display.
+    explicit DesktopHost(HostOptions options);
+
+    /// Reports the screen and starts the intro.
+    void launch();
+
+    engine::Engine& engine() { return engine_; }
+    engine::Application& application() { return *application_; }
+
+private:
+    void offerMethods();
+    void openAddress(const char* variable, const char* what) const;
+
+    HostOptions options_;
+    engine::Engine engine_;
+    std::unique_ptr<engine::Application> application_;
+};
+
+} // namespace app

@@ -1,0 +1,23 @@
+#include "engine/FrameLoop.h"
+#include "host/DesktopHost.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+
+int main(int argc, char** argv) try {
+    app::HostOptions options;
+    CLI::App command("Scribblemoor: letters and numbers for small children", "scribblemoor");
+    app::addHostOptions(command, options);
+    command.add_flag("--fullscreen", options.fullscreen, "Fill the whole display");
+    if (const auto code = app::parseCommandLine(command, argc, argv)) return *code;
+
+    std::signal(SIGXFSZ, SIG_IGN); // A file-size limit is then a failed write, like a full disk.
+    app::DesktopHost host(options);
+    host.launch();
+    engine::FrameLoop(host.engine(), host.application()).run();
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "scribblemoor: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,63 @@
+#include "shell/AppShell.h"
+
+#include "shell/IntroS.h"
+
+void Java_com_tealsprout_Scribblemoor_Scribblemoor_sendScreenSize(void* /*environment*/, void* /*caller*/, float width,
+                                                                  float height, int kind, float bannerHeight) {
+    app::swidth = width;
+    app::sheight = height;
+    app::phoneType = kind;
+    app::adPixel = bannerHeight;
+}
+
+namespace app {
+namespace {
+
+/// Behind the fading splash and the flip, where black would look like a fault.
+constexpr Color paleSky{230, 248, 255};
+
+bool sceneHasMusic() {
+    return status().currentScene != sceneGameSelect && status().bgmSetting == switchedOn;
+}
+
+} // namespace
+
+float swidth = 0, sheight = 0;
+int phoneType = 0;
+float adPixel = 0;
+
+std::unique_ptr<Application> makeApplication() {
+    return std::make_unique<AppShell>();
+}
+
+ContextAttributes AppShell::contextAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool AppShell::onLaunch() {
+    if (!Engine::current().window) Engine::current().openWindow({.title = "My Game"}, contextAttributes());
+
+    status().platformType = choosePlatform(swidth, sheight, phoneType == 0);
+    const Vec2 design = designSize();
+    stage().designSize = design;
+    stage().backdrop = paleSky;
+    status().designWidth = static_cast<int>(design.x);
+    status().designHeight = static_cast<int>(design.y);
+
+    stage().replaceScene(scene<IntroS>());
+    return true;
+}
+
+void AppShell::onEnterBackground() {
+    stage().stop();
+    if (sceneHasMusic()) audio().pauseMusic();
+    audio().pauseEffects();
+}
+
+void AppShell::onEnterForeground() {
+    stage().start();
+    if (sceneHasMusic()) audio().resumeMusic();
+    audio().resumeEffects();
+}
+
+} // namespace app
