@@ -25,7 +25,7 @@ void addHostOptions(CLI::App& command, HostOptions& options) {
             "The size of the screen in pixels (default 1024x768)")
         ->type_name("WxH");
     auto* phone = command.add_flag("--phone", options.phone, "Lay the app out for a phone");
-    command.add_flag("--tablet", "Lay the app out for a tablet (default)")->excludes(phone);
+    command.add_flag("--tablet")->description("Lay the app out for a tablet (default)")->excludes(phone);
     command.add_option("--data", options.data, "Keep settings and paintings in DIR, and export to DIR/pictures")
         ->type_name("DIR");
     command.add_option("--assets", options.assets, "Take pictures and sounds from DIR")->type_name("DIR");
