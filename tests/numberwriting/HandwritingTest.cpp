@@ -1,0 +1,89 @@
+// Every letter and number, written many times over against its baked checkpoints, on the rules alone.
+#include "letterwriting/LetterGuide.h"
+#include "letterwriting/Smoothing.h"
+#include "letterwriting/StrokeJudge.h"
+#include "letterwriting/StrokeOrderList.h"
+#include "numberwriting/NumberGuide.h"
+#include "support/Writing.h"
+
+#include "engine/Files.h"
+
+namespace app {
+namespace {
+
+using namespace support;
+using engine::Vec2;
+
+constexpr float wobble = 18;
+constexpr int rightTries = 100, wrongTries = 10;
+
+struct Page {
+    std::string image;
+    Writing writing;
+    std::vector<engine::Rect> boxes;
+};
+
+Page pageOf(const WritingGuide& guide) {
+    const Vec2 size = sizeOfOutline(guide.outlineImage) * guide.outlineScale,
+               corner = guide.outlinePosition - size / 2.f;
+    Page page{guide.outlineImage, writingOf(guide.outlineImage, {corner.x, corner.y, size.x, size.y}), {}};
+    const auto list =
+        engine::PropertyList::parse(engine::readFile(BINARY_DIR "/assets/" + guide.strokeOrderFile).value());
+    for (const auto listed : StrokeOrderList::positions(list, guide.keyNumber))
+        page.boxes.push_back(guide.checkpointBox(listed));
+    return page;
+}
+
+std::vector<Page> everyPage(PlatformType platform) {
+    std::vector<Page> pages;
+    const auto add = [&](const WritingGuide& guide) {
+        if (std::ranges::count(pages, guide.outlineImage, &Page::image) == 0) pages.push_back(pageOf(guide));
+    };
+    for (int image = 1; image <= 27; ++image)
+        for (const bool upperCase : {true, false})
+            for (const int style : {1, 2}) add(letterGuide(image, upperCase, style, platform));
+    for (int number = 0; number <= 20; ++number) add(numberGuide(number, platform));
+    EXPECT_EQ(pages.size(), 62U + 21U);
+    return pages;
+}
+
+/// The canvas smooths at least every other frame, which is when it misses the most of a stroke's end.
+bool isAccepted(const Page& page, const Writing& writing, Hand& hand) {
+    StrokeJudge judge(page.boxes);
+    for (const auto& stroke : writing) {
+        const auto touches = hand.follow(stroke);
+        Path pending(2, touches.front());
+        judge.strokeStart(touches.front());
+        for (std::size_t frame = 1; frame < touches.size(); ++frame) {
+            if (frame % 2 == 0)
+                for (const auto point : calcSmoothPoints(pending)) judge.strokePoint(point);
+            pending.push_back(touches[frame]);
+        }
+        if (judge.touchEnd(touches.back()) == StrokeJudge::Verdict::success) return true;
+    }
+    return false;
+}
+
+int timesAccepted(const Page& page, const Writing& writing, Hand& hand, int tries) {
+    int accepted = 0;
+    for (int i = 0; i < tries; ++i) accepted += isAccepted(page, writing, hand);
+    return accepted;
+}
+
+ON_EVERY_SCREEN(Handwriting);
+
+TEST_P(Handwriting, AWobblyHandIsAcceptedAndAMistakeNever) {
+    const auto pages = everyPage(GetParam());
+    for (const float speed : {Hand::slow, Hand::quick}) {
+        Hand hand(speed, wobble, GetParam());
+        for (const auto& page : pages) {
+            SCOPED_TRACE(fmt::format("{} at {} points a second", page.image, speed));
+            EXPECT_GE(timesAccepted(page, page.writing, hand, rightTries), rightTries * 99 / 100);
+            for (const auto& mistake : mistakesOf(page.writing))
+                EXPECT_EQ(timesAccepted(page, mistake.writing, hand, wrongTries), 0) << mistake.name;
+        }
+    }
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,78 @@
+#include "support/Writing.h"
+
+#include "engine/Files.h"
+#include "engine/Image.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace support {
+namespace {
+
+using engine::Vec2;
+
+std::string asset(const std::string& name) {
+    return engine::readFile(BINARY_DIR "/assets/" + name).value();
+}
+
+} // namespace
+
+Vec2 sizeOfOutline(const std::string& outlineImage) {
+    const auto image = engine::Image::decode(asset(outlineImage)).value();
+    return {image.width(), image.height()};
+}
+
+Writing writingOf(const std::string& outlineImage, const engine::Rect& box) {
+    static const auto strokes = nlohmann::json::parse(asset("strokes.json"));
+    const Vec2 scale = box.size() / sizeOfOutline(outlineImage);
+    Writing writing;
+    for (const auto& stroke : strokes.at(outlineImage)) {
+        auto& path = writing.emplace_back();
+        for (const auto& pixel : stroke)
+            path.emplace_back(box.x + pixel[0].get<float>() * scale.x, box.top() - pixel[1].get<float>() * scale.y);
+    }
+    return writing;
+}
+
+Writing shownWriting(const Player& player) {
+    constexpr int outlineLayerTag = 500;
+    const auto outline = player.childrenOf(outlineLayerTag).at(0);
+    return writingOf(outline.image, outline.box);
+}
+
+void write(Player& player, const Writing& writing, Hand hand) {
+    for (const auto& stroke : writing) hand.draw(player, stroke);
+}
+
+std::vector<Mistake> mistakesOf(const Writing& writing) {
+    std::vector<Mistake> mistakes;
+    const auto add = [&](std::string name, auto spoil) {
+        auto spoilt = writing;
+        spoil(spoilt);
+        // A dot has neither a direction nor a halfway.
+        if (spoilt != writing && !spoilt.empty()) mistakes.push_back({std::move(name), std::move(spoilt)});
+    };
+
+    const auto reverseEach = [](Writing& strokes) { std::ranges::for_each(strokes, std::ranges::reverse); };
+    const int count = static_cast<int>(writing.size());
+    if (count > 1) {
+        add("every stroke backwards", reverseEach);
+        add("from the end to the start", [&](Writing& strokes) {
+            reverseEach(strokes);
+            std::ranges::reverse(strokes);
+        });
+    }
+    for (int i = 0; i < count; ++i) {
+        add(fmt::format("stroke {} backwards", i + 1), [&](Writing& strokes) { std::ranges::reverse(strokes[i]); });
+        add(fmt::format("stroke {} left out", i + 1), [&](Writing& strokes) { strokes.erase(strokes.begin() + i); });
+        for (int j = i + 1; j < count; ++j)
+            add(fmt::format("strokes {} and {} swapped", i + 1, j + 1),
+                [&](Writing& strokes) { std::swap(strokes[i], strokes[j]); });
+    }
+    add("given up halfway", [](Writing& strokes) { strokes.back().resize(strokes.back().size() / 2 + 1); });
+    return mistakes;
+}
+
+} // namespace support
