@@ -23,8 +23,8 @@ Vec2 designSize(PlatformType platform) {
     return ByPlatform<Vec2>{Vec2(1024, 768), Vec2(1136, 640), Vec2(1024, 640), Vec2(960, 640)}[platform];
 }
 
-std::string screenImage(std::string_view stem) {
-    return fmt::format("{}{}.png", stem, ByPlatform<int>{2048, 1136, 1024640, 960}());
+std::string screenImage(std::string_view stem, PlatformType platform) {
+    return fmt::format("{}{}.png", stem, ByPlatform<int>{2048, 1136, 1024640, 960}[platform]);
 }
 
 std::string sizedImage(std::string_view stem) {

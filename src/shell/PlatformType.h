@@ -55,7 +55,7 @@ PlatformType choosePlatform(float width, float height, bool phone);
 engine::Vec2 designSize(PlatformType platform = currentPlatform());
 
 /// The name of a full-screen image, which exists for every class: "board" gives "board1136.png".
-std::string screenImage(std::string_view stem);
+std::string screenImage(std::string_view stem, PlatformType platform = currentPlatform());
 /// The name of a button or small sprite, which exists in two sizes: "btnhome2048.png" or "btnhome960.png".
 std::string sizedImage(std::string_view stem);
 /// The name of a file that has a suffix on the large tablet only: "star2048.plist" or "star.plist".

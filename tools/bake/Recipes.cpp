@@ -5,6 +5,7 @@
 #include "bake/glyphs/GlyphRecipe.h"
 #include "bake/pictures/ColouringPages.h"
 #include "bake/pictures/PictureElement.h"
+#include "bake/shell/SettingsRecipe.h"
 #include "bake/sound/SoundRecipe.h"
 
 namespace bake {
@@ -19,6 +20,7 @@ void planEverything(Plan& plan, const std::filesystem::path& fontFile) {
     plan.follow("glyphs", planGlyphs);
     plan.follow("pictures", planColouringPages);
 
+    plan.follow("shell", planSettings);
     plan.addContent();
     plan.addFile("fonts/kgb.ttf", fontFile, readSource(fontFile));
 }
