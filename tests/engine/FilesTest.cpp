@@ -1,0 +1,134 @@
+#include "Rig.h"
+#include "engine/Speaker.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace engine {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+using Files = Rig;
+
+TEST_F(Files, PurgingDropsOnlyWhatNothingHolds) {
+    for (const auto* name : {"held.png", "removed.png"}) {
+        put(name, Image(2, 2, red).encode());
+        scene->add(Sprite::create(name));
+    }
+    scene->children().back()->remove();
+    assets().purge();
+    frames(1);
+    EXPECT_TRUE(assets().isCached("held.png"));
+    EXPECT_FALSE(assets().isCached("removed.png"));
+}
+
+TEST_F(Files, WhatIsMissingOrDamagedIsNamedOnceAndHarmsNothing) {
+    const std::string png = Image(64, 64, red).encode();
+    put("half.png", png.substr(0, png.size() / 2));
+    for (const auto* name : {"junk.mp3", "junk.ttf", "junk.plist"}) put(name, "<plist><dict><key>count</key");
+    EXPECT_EQ(Sprite::load(folder / "half.png"), nullptr);
+    EXPECT_THAT(events, testing::IsEmpty());
+
+    testing::internal::CaptureStderr();
+    for (int twice = 0; twice < 2; ++twice) scene->add(Sprite::create("half.png"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Missing or damaged asset: half.png\n");
+
+    events.clear();
+    scene->add(Label::create("A", {"junk.ttf"}));
+    scene->add(Particles::create("junk.plist"));
+    scene->add(Sprite::ofFrame("frame"));
+    audio().playMusic("junk.mp3");
+    audio().playEffect("absent.mp3");
+    frames(2);
+    EXPECT_EQ(pixel(0, 0), black);
+    EXPECT_THAT(events, ElementsAre("missing junk.ttf", "missing junk.plist", "missing frame", "missing junk.mp3",
+                                    "missing absent.mp3"));
+}
+
+TEST(PropertyLists, TextsAreReadAsNumbersAndPointsOrAsZero) {
+    const auto value = [](const std::string& text) {
+        return PropertyList::parse("<plist><dict><key>k</key><array><string>" + text +
+                                   "</string></array></dict></plist>")["k"]
+            .items()
+            .at(0);
+    };
+    for (const auto& [text, number] : {std::pair{" 12th", 12}, {"-3", -3}, {"+4", 4}, {"x1", 0}, {"99999999999", 0}})
+        EXPECT_EQ(value(text).integer(), number) << text;
+    EXPECT_EQ(value("{1.5, -2}").point(), Vec2(1.5, -2));
+    for (const auto* text : {"", "{", "{}", "{1}", "{1,2,3}", "1,2", "{1,two}", "{nan,1}", "{1e99,1}"})
+        EXPECT_EQ(value(text).point(), Vec2(0)) << text;
+    EXPECT_TRUE(PropertyList::parse("<plist><dict><key>k</key><string>1</string>").isEmpty());
+}
+
+TEST_F(Files, TheStoreGivesBackWhatWasWrittenAndDefaultsForAnythingElse) {
+    store().write("size", 7);
+    store().write("done", true);
+    const Store again(folder / "settings.xml");
+    EXPECT_EQ(again.integer("size", 1), 7);
+    EXPECT_EQ(again.integer("size", 1, 1, 3), 1);
+    EXPECT_EQ(again.integer("done", 5), 5);
+    EXPECT_TRUE(again.boolean("done", false));
+    EXPECT_FALSE(again.boolean("size", false));
+
+    const std::string whole = readFile(folder / "settings.xml").value();
+    put("settings.xml", whole.substr(0, whole.size() - 5));
+    EXPECT_EQ(Store(folder / "settings.xml").integer("size", 1), 1);
+}
+
+TEST_F(Files, AWriteThatFailsHalfwaySaysSoAndLeavesTheOldFileWhole) {
+    put("file", "old");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = writeFile(folder / "file", std::string(200, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(writeFile(folder / "file", "new", IfExists::fail));
+    EXPECT_EQ(readFile(folder / "file"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(Files, WithNoSoundCardATrackStillPlaysForItsLengthButForPauses) {
+    putBaked("bgm01.mp3", "track.mp3");
+    SDL_setenv("SDL_AUDIODRIVER", "none such", 1);
+    audio().openSpeaker();
+    audio().playMusic("track.mp3");
+    engine.advance(39);
+    audio().pauseMusic();
+    engine.advance(100);
+    audio().resumeMusic();
+    EXPECT_TRUE(audio().isMusicPlaying());
+    engine.advance(52);
+    EXPECT_FALSE(audio().isMusicPlaying());
+    EXPECT_THAT(events, Contains("music track.mp3"));
+}
+
+TEST_F(Files, TheSpeakerOverlapsEffectsAndSurvivesDamagedOnes) {
+    putBaked("train01.mp3", "whistle.mp3");
+    putBaked("bgm01.mp3", "track.mp3");
+    put("junk.mp3", std::string(999, '\xFF'));
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto speaker = Speaker::open();
+    ASSERT_TRUE(speaker);
+    speaker->playEffect(folder / "junk.mp3");
+    speaker->playMusic(folder / "junk.mp3");
+    EXPECT_FALSE(speaker->isMusicPlaying());
+    speaker->playMusic(folder / "track.mp3");
+    EXPECT_TRUE(speaker->isMusicPlaying());
+
+    speaker->keepEffect(folder / "whistle.mp3");
+    for (int i = 0; i < 100; ++i) speaker->playEffect(folder / "whistle.mp3");
+    speaker->pauseEffects(true);
+    speaker->releaseEffect(folder / "whistle.mp3");
+    EXPECT_GE(speaker->playingEffects(), 32);
+}
+
+} // namespace
+} // namespace engine

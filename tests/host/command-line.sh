@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# A bad option, no assets or no display each give one line and a failure; the same seed gives the same answers.
+set -euo pipefail
+build=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+refuses() { # <words of the message> <command>...
+    local words=$1 message
+    shift
+    if message=$(timeout 20 "$@" 2>&1 </dev/null); then echo "no failure: $*" && exit 1; fi
+    [[ $message == *"$words"* && $message != *$'\n'* ]] || { echo "$*: $message" && exit 1; }
+}
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY DISPLAY
+app=("$build/scribblemoor" --data "$data")
+refuses --sideways "${app[@]}" --sideways
+refuses "not a size" "${app[@]}" --screen 0x7
+refuses --tablet "${app[@]}" --phone --tablet
+refuses "no assets" "${app[@]}" --assets "$data/nothing"
+refuses "no display" "${app[@]}"
+refuses "no display" env DISPLAY=:4093 XDG_RUNTIME_DIR="$data" "${app[@]}"
+[[ $("${app[@]}" --help) == *--fullscreen* ]]
+
+play() {
+    printf 'wait 200\ntree\n' | "$build/scribblemoor-drive" --screen 960x640 --phone --data "$data" --seed "$1"
+}
+[[ $(play 1) == "$(play 1)" && $(play 1) != "$(play 2)" ]]
