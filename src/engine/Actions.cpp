@@ -110,7 +110,8 @@ Action removeSelf() {
 
 Action sequence(std::vector<Action> actions) {
     return [actions = std::move(actions)](const Task& task) -> ActionStep {
-        return [actions, &task, index = std::size_t{0}, step = ActionStep()](double seconds) mutable -> std::optional<double> {
+        return [actions, &task, index = std::size_t{0},
+                step = ActionStep()](double seconds) mutable -> std::optional<double> {
             for (; index < actions.size() && !task.isOver(); ++index, step = nullptr) {
                 if (!step) step = actions[index](task);
                 const auto left = step(seconds);

@@ -29,15 +29,24 @@ Color premultipliedTint(glm::vec4 color) {
 
 ParticleSettings ParticleSettings::read(const PropertyList& list) {
     using S = ParticleSettings;
-    static constexpr std::pair<const char*, float S::*> numbers[]{
-        {"duration", &S::duration}, {"life", &S::life}, {"lifeVariance", &S::lifeVariance},
-        {"angle", &S::angle}, {"angleVariance", &S::angleVariance},
-        {"speed", &S::speed}, {"speedVariance", &S::speedVariance}, {"drag", &S::drag},
-        {"startSize", &S::startSize}, {"startSizeVariance", &S::startSizeVariance},
-        {"endSize", &S::endSize}, {"endSizeVariance", &S::endSizeVariance}, {"spin", &S::spin}, {"fade", &S::fade}};
-    static constexpr std::pair<const char*, glm::vec4 S::*> colors[]{
-        {"startColor", &S::startColor}, {"startColorVariance", &S::startColorVariance},
-        {"endColor", &S::endColor}, {"endColorVariance", &S::endColorVariance}};
+    static constexpr std::pair<const char*, float S::*> numbers[]{{"duration", &S::duration},
+                                                                  {"life", &S::life},
+                                                                  {"lifeVariance", &S::lifeVariance},
+                                                                  {"angle", &S::angle},
+                                                                  {"angleVariance", &S::angleVariance},
+                                                                  {"speed", &S::speed},
+                                                                  {"speedVariance", &S::speedVariance},
+                                                                  {"drag", &S::drag},
+                                                                  {"startSize", &S::startSize},
+                                                                  {"startSizeVariance", &S::startSizeVariance},
+                                                                  {"endSize", &S::endSize},
+                                                                  {"endSizeVariance", &S::endSizeVariance},
+                                                                  {"spin", &S::spin},
+                                                                  {"fade", &S::fade}};
+    static constexpr std::pair<const char*, glm::vec4 S::*> colors[]{{"startColor", &S::startColor},
+                                                                     {"startColorVariance", &S::startColorVariance},
+                                                                     {"endColor", &S::endColor},
+                                                                     {"endColorVariance", &S::endColorVariance}};
 
     S settings{.image = list["image"].text(),
                .count = std::clamp(list["count"].integer(), 0, mostParticles),
@@ -86,7 +95,8 @@ Particles::Particle Particles::bear() {
 void Particles::onFrame(float seconds) {
     elapsed_ += seconds;
     const float share = elapsed_ < settings.duration ? elapsed_ / settings.duration : 1;
-    for (const auto due = std::ceil(share * static_cast<float>(settings.count)); static_cast<float>(born_) < due; ++born_)
+    for (const auto due = std::ceil(share * static_cast<float>(settings.count)); static_cast<float>(born_) < due;
+         ++born_)
         alive_.push_back(bear());
 
     const float slowing = std::exp(-std::max(0.0F, settings.drag) * seconds);
@@ -109,7 +119,8 @@ void Particles::draw(Renderer& renderer, const Transform& toTarget) const {
         const Transform toSystem{{across, Vec2(-across.y, across.x)}, particle.place};
         glm::vec4 color = glm::mix(particle.startColor, particle.endColor, share);
         if (1 - share < settings.fade) color.a *= (1 - share) / settings.fade;
-        renderer.draw(*texture_, {(toTarget * toSystem).corners({-0.5F, -0.5F, 1, 1}), whole, premultipliedTint(color)});
+        renderer.draw(*texture_,
+                      {(toTarget * toSystem).corners({-0.5F, -0.5F, 1, 1}), whole, premultipliedTint(color)});
     }
 }
 

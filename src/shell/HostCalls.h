@@ -9,7 +9,8 @@ using Id = engine::HostMethodId;
 
 inline constexpr std::string_view activityClass = "com/tealsprout/Scribblemoor/Scribblemoor";
 
-inline constexpr Id returnActivityObj{activityClass, "Native_returnActivityObj", "()Ljava/lang/Object;", Id::staticMethod};
+inline constexpr Id returnActivityObj{activityClass, "Native_returnActivityObj", "()Ljava/lang/Object;",
+                                      Id::staticMethod};
 inline constexpr Id getPath{activityClass, "getPath", "()Ljava/lang/String;", Id::staticMethod};
 inline constexpr Id adstatus{activityClass, "Native_adstatus", "(I)V", Id::instanceMethod};
 inline constexpr Id moreApps{activityClass, "Native_moreApps", "()V", Id::instanceMethod};

@@ -33,7 +33,8 @@ void LoadS::moveToNextScene() {
     const SceneId next = status().nextScene;
     const SceneId previous = std::exchange(status().currentScene, next);
     if (const auto maker = makers.find(next); maker != makers.end())
-        stage().replaceScene(maker->second(), chooseTransition(previous, next, status().gameSelectCount), transitionTime);
+        stage().replaceScene(maker->second(), chooseTransition(previous, next, status().gameSelectCount),
+                             transitionTime);
     else
         stage().replaceScene(scene<MenuS>(), TransitionKind::tilesToTopRight, transitionTime);
 }

@@ -56,8 +56,9 @@ void MenuS::displayScenery() {
 
 void MenuS::eyeChange() {
     eyeIndex = randomBelow(characters.size()) + 1;
-    child(characterTag(eyeIndex))
-        ->run(sequence(delay(0.1F), call([this] { seeback(); }), delay(0.5F), call([this] { seefront(); })));
+    child(characterTag(eyeIndex))->run(sequence(delay(0.1F), call([this] { seeback(); }), delay(0.5F), call([this] {
+                                                    seefront();
+                                                })));
 }
 
 void MenuS::seeback() {
@@ -75,9 +76,10 @@ void MenuS::showSecondImage(bool second) {
 
 void MenuS::pongAni(Node& bubble) {
     constexpr float rise = 2.1F;
-    bubble.run(repeatForever(sequence(
-        fadeIn(0.3F), together(bezierTo(rise, bubbleBend(), bubbleBend(), bubbleEnd()), scaleTo(rise, 1.2F), fadeOut(rise)),
-        moveTo(0, bubbleStart()), scaleTo(0, bubbleStartScale))));
+    bubble.run(repeatForever(
+        sequence(fadeIn(0.3F),
+                 together(bezierTo(rise, bubbleBend(), bubbleBend(), bubbleEnd()), scaleTo(rise, 1.2F), fadeOut(rise)),
+                 moveTo(0, bubbleStart()), scaleTo(0, bubbleStartScale))));
 }
 
 void MenuS::pressTrain(Vec2 location) {

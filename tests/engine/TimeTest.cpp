@@ -104,11 +104,12 @@ TEST_F(Time, TasksWaitForTheStageAndDieWithTheirNode) {
 
 TEST_F(Time, NothingIsFreedUnderARunningHandler) {
     const std::weak_ptr<Node> watched = node;
-    node->add(Node::create())->run(sequence(call([&] {
-                                                scene->removeChildren();
-                                                EXPECT_FALSE(watched.expired());
-                                            }),
-                                            call(count)));
+    node->add(Node::create())
+        ->run(sequence(call([&] {
+                           scene->removeChildren();
+                           EXPECT_FALSE(watched.expired());
+                       }),
+                       call(count)));
     node.reset();
     frames(1);
     EXPECT_TRUE(watched.expired());

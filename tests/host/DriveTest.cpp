@@ -17,7 +17,8 @@ json ask(Driver& driver, const std::string& line) {
 
 TEST(Drive, AnswersTellTheTimeTheSceneTheEventsAndTheTree) {
     Player driver;
-    EXPECT_THAT(ask(driver, "wait 4")["events"], Contains(json{{"time", 3.5}, {"kind", "music"}, {"name", "bgm01.mp3"}}));
+    EXPECT_THAT(ask(driver, "wait 4")["events"],
+                Contains(json{{"time", 3.5}, {"kind", "music"}, {"name", "bgm01.mp3"}}));
     EXPECT_EQ(ask(driver, "down 0 812 152"), (json{{"time", 4.0}, {"scene", 0}, {"events", json::array()}}));
     EXPECT_THAT(ask(driver, "tree")["nodes"], Contains(json::parse(R"({"tag": -1, "parent": -1, "z": 0, "text": "",
         "image": "btngamedown960.png", "box": [662, 98, 300, 108], "shown": true, "opacity": 255})")));

@@ -15,8 +15,8 @@ TEST(Launch, TheScreenReportChoosesTheClass) {
         float width, height;
         bool phone;
         PlatformType expected;
-    } screens[]{{1920, 1080, true, platform1136}, {1700, 1000, true, platform1136},     {1280, 800, true, platform960},
-                {1024, 768, false, platform2048}, {1280, 800, false, platform1024640},  {0, 0, true, platform960},
+    } screens[]{{1920, 1080, true, platform1136}, {1700, 1000, true, platform1136},    {1280, 800, true, platform960},
+                {1024, 768, false, platform2048}, {1280, 800, false, platform1024640}, {0, 0, true, platform960},
                 {100, 0, true, platform1136},     {1920, 1080, false, platform1024640}};
     for (const auto& [width, height, phone, expected] : screens)
         EXPECT_EQ(choosePlatform(width, height, phone), expected) << width << 'x' << height;

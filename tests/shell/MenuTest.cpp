@@ -13,7 +13,7 @@ void tapTag(Player& child, int tag) {
 }
 
 TEST(MainMenu, EveryButtonLeadsToItsSceneInTheChosenLanguage) {
-    for (const Language language : allLanguages) {
+    for (const int language : allLanguages) {
         Player child(sceneMenu, {.settings = {{"qzlanguage", language}}});
         const std::pair<std::vector<const char*>, int> routes[]{
             {{"btntrace960.png"}, sceneTrace},
@@ -38,7 +38,9 @@ TEST(MainMenu, EveryButtonLeadsToItsSceneInTheChosenLanguage) {
 
 TEST(MainMenu, ACharacterBlinksForHalfASecondAndTheBubblesRise) {
     Player child;
-    const auto blinking = [&] { return child.tagged(902)->shown + child.tagged(904)->shown + child.tagged(906)->shown; };
+    const auto blinking = [&] {
+        return child.tagged(902)->shown + child.tagged(904)->shown + child.tagged(906)->shown;
+    };
     child.wait(3.5 + 0.8);
     EXPECT_EQ(child.tagged(908)->opacity, 255);
     EXPECT_EQ(child.tagged(909)->opacity, 0);

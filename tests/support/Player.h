@@ -59,7 +59,8 @@ private:
 };
 
 /// Fills a folder with links to the baked assets, but for the given files: those get the given bytes, or are left out.
-std::filesystem::path assetsWith(const Scratch& folder, const std::map<std::string, std::optional<std::string>>& changes);
+std::filesystem::path assetsWith(const Scratch& folder,
+                                 const std::map<std::string, std::optional<std::string>>& changes);
 
 /// A fixture for a test that runs on each screen class: `ON_EVERY_SCREEN(Suite);` and then `TEST_P(Suite, ...)`.
 #define ON_EVERY_SCREEN(Suite)                                                                                         \

@@ -63,8 +63,10 @@ void shot(Driver& driver, std::istream& words) {
 
 /// Gives what the command adds to its answer.
 Json perform(Driver& driver, const std::string& line) {
-    static const std::map<std::string, TouchPhase> touches{
-        {"down", TouchPhase::began}, {"move", TouchPhase::moved}, {"up", TouchPhase::ended}, {"cancel", TouchPhase::cancelled}};
+    static const std::map<std::string, TouchPhase> touches{{"down", TouchPhase::began},
+                                                           {"move", TouchPhase::moved},
+                                                           {"up", TouchPhase::ended},
+                                                           {"cancel", TouchPhase::cancelled}};
     std::istringstream words(line);
     std::string verb;
     words >> verb;

@@ -29,7 +29,8 @@ std::string strokesByTurn(const Forms& forms, const Variables& palette, const Va
 
 void planSettings(Plan& plan) {
     Studio& studio = plan.studio();
-    studio.define("strokes", std::bind_front(strokesByTurn, Forms(readSource(plan.content() / formsFile)), studio.palette()));
+    studio.define("strokes",
+                  std::bind_front(strokesByTurn, Forms(readSource(plan.content() / formsFile)), studio.palette()));
 
     for (const auto platform : app::allPlatforms) {
         const auto size = app::designSize(platform);
