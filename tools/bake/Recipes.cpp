@@ -7,6 +7,7 @@
 #include "bake/pictures/PictureElement.h"
 #include "bake/shell/SettingsRecipe.h"
 #include "bake/sound/SoundRecipe.h"
+#include "bake/tracing/TracingRecipe.h"
 
 namespace bake {
 
@@ -19,6 +20,7 @@ void planEverything(Plan& plan, const std::filesystem::path& fontFile) {
     plan.follow("sound", planSound);
     plan.follow("glyphs", planGlyphs);
     plan.follow("pictures", planColouringPages);
+    plan.follow("tracing", planTracing);
 
     plan.follow("shell", planSettings);
     plan.addContent();

@@ -25,6 +25,8 @@ public:
 
     /// The characters of `text` side by side, with `gap` between the centre lines of neighbours.
     Form set(std::string_view text, int style, float gap) const;
+    /// Throws if the source has no form of that name.
+    const Form& named(const std::string& name) const { return find(name, defaultStyle); }
 
 private:
     const Form& find(const std::string& character, int style) const;
