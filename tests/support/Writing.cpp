@@ -36,9 +36,13 @@ Writing writingOf(const std::string& outlineImage, const engine::Rect& box) {
     return writing;
 }
 
-Writing shownWriting(const Player& player) {
+drive::NodeView shownOutline(const Player& player) {
     constexpr int outlineLayerTag = 500;
-    const auto outline = player.childrenOf(outlineLayerTag).at(0);
+    return player.childrenOf(outlineLayerTag).at(0);
+}
+
+Writing shownWriting(const Player& player) {
+    const auto outline = shownOutline(player);
     return writingOf(outline.image, outline.box);
 }
 

@@ -15,7 +15,8 @@ using Writing = std::vector<Path>;
 Writing writingOf(const std::string& outlineImage, const engine::Rect& box);
 engine::Vec2 sizeOfOutline(const std::string& outlineImage);
 
-/// The strokes of the outline that the writing page shows. Throws if it shows none.
+/// The outline on the writing page, and its strokes. Both throw if there is none.
+drive::NodeView shownOutline(const Player& player);
 Writing shownWriting(const Player& player);
 /// By default with a steady hand.
 void write(Player& player, const Writing& writing, Hand hand = {Hand::quick, 0, 1});
