@@ -26,4 +26,11 @@ Ref<Label> outlinedLabel(std::string text, int size, Color color, int outlineWid
 /// A button whose images come in two sizes: "btnhome" is "btnhome960.png", and "btnhomedown960.png" when pressed.
 Ref<MenuItem> sizedButton(const std::string& stem, Vec2 position, MenuItem::Handler handler);
 
+/// Takes a node off the stage and forgets it, if there is one.
+template <class T>
+void discard(Ref<T>& node) {
+    if (node) node->remove();
+    node = nullptr;
+}
+
 } // namespace app

@@ -1,0 +1,36 @@
+#include "letterwriting/StarBurst.h"
+
+#include "letterwriting/SevenColorTable.h"
+
+namespace app {
+namespace {
+
+struct Kind {
+    float startSize, speedVariance;
+};
+
+constexpr std::array<Kind, 5> kinds{{{30, 800}, {20, 700}, {15, 600}, {5, 400}, {0, 250}}};
+constexpr glm::vec4 colorVariance{0.2F, 0.2F, 0.2F, 0.3F};
+
+} // namespace
+
+StarBurst StarBurst::ofKind(int kind) {
+    const auto [startSize, speedVariance] = kinds[kind > 0 && kind < std::ssize(kinds) ? kind : 0];
+    return {.color = SevenColorTable::entries[randomBelow(SevenColorTable::count)],
+            .startSize = startSize,
+            .speedVariance = speedVariance};
+}
+
+void StarBurst::addTo(Node& scene, Vec2 point, int z) const {
+    auto& stars = scene.add(Particles::create("star5.plist", point), z)->settings;
+    const glm::vec3 shares = glm::vec3(color.r, color.g, color.b) / 255.0F;
+    stars.startColor = {shares, 0.8F};
+    stars.endColor = {shares, 1.0F};
+    stars.startColorVariance = stars.endColorVariance = colorVariance;
+    stars.lifeVariance = lifeVariance;
+    stars.startSize = startSize;
+    stars.speed = speed;
+    stars.speedVariance = speedVariance;
+}
+
+} // namespace app

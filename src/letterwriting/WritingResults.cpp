@@ -1,0 +1,64 @@
+// The two verdicts of a writing scene, and what follows them.
+#include "letterwriting/ResultStamp.h"
+#include "letterwriting/WritingScene.h"
+
+#include <utility>
+
+namespace app {
+namespace {
+
+constexpr float firstVoiceDelay = 2.8F;
+
+} // namespace
+
+void WritingScene::isSuccess() {
+    if (std::exchange(resultShown_, true)) return;
+    playSound("correct.mp3");
+    showStamp(ResultStamp::success(uccp(240, 160), [this] { setParticle2(); }), setup_.successStampTag);
+    celebrate();
+    scheduleOnce(&WritingScene::playSound1, firstVoiceDelay);
+    scheduleOnce(&WritingScene::playSound2, lesson().secondVoiceDelay);
+    scheduleOnce(&WritingScene::afterSuccess, lesson().nextDelay);
+}
+
+void WritingScene::showStamp(Ref<Node> stamp, int tag) {
+    // The stamp of a failure can outlast the reload, and so meet the next verdict.
+    discard(stamp_);
+    stamp_ = add(std::move(stamp), setup_.frontZ, tag);
+}
+
+void WritingScene::setParticle2() {
+    playSound("btnok2.mp3");
+    add(Particles::create(tabletVariant("star2", ".plist"), setup_.successBurstPlace()), setup_.frontZ - 1);
+}
+
+void WritingScene::playSound1() {
+    unschedule(&WritingScene::playSound1);
+    playSound(lesson().voice);
+}
+
+void WritingScene::playSound2() {
+    playSound(lesson().voice);
+}
+
+void WritingScene::isFailure() {
+    if (std::exchange(resultShown_, true)) return;
+    playSound("wrong.mp3");
+    showStamp(ResultStamp::failure(lesson().failureStampPlace()), setup_.failureStampTag);
+    scheduleOnce(&WritingScene::reloadWrite, setup_.reloadDelay);
+}
+
+void WritingScene::reloadWrite() {
+    canvas_->clear();
+    displaySequence();
+    flagReset();
+}
+
+void WritingScene::cancelVerdict() {
+    discard(stamp_);
+    for (const auto step : {&WritingScene::reloadWrite, &WritingScene::playSound1, &WritingScene::playSound2,
+                            &WritingScene::afterSuccess})
+        unschedule(step);
+}
+
+} // namespace app
