@@ -1,5 +1,6 @@
 #include "host/SceneMakers.h"
 
+#include "numberwriting/Write123.h"
 #include "shell/GameSelectS.h"
 #include "shell/MenuS.h"
 
@@ -8,6 +9,7 @@ namespace app {
 SceneMakers sceneMakers() {
     return {
         {sceneMenu, scene<MenuS>},
+        {sceneWrite123, scene<Write123>},
         {sceneGameSelect, scene<GameSelectS>},
     };
 }

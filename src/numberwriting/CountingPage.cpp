@@ -1,0 +1,159 @@
+#include "numberwriting/CountingPage.h"
+
+#include "letterwriting/SevenColorTable.h"
+#include "numberwriting/AnimalWordTable.h"
+#include "numberwriting/Counting.h"
+#include "numberwriting/NumberWordTable.h"
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+constexpr int zPicture = CountingPage::level, zFace = zPicture + 1, zBadge = zPicture + 2, zBurst = 1500;
+constexpr int tagBox = 1000, tagFirstAnimal = 1001, tagFirstFace = 1051, tagFirstBadge = 2101;
+constexpr int tagNumberWord = 2200, tagAnimalName = 2300;
+
+constexpr ByPlatform<float> badgeScale{.p2048 = 0.95F, .others = 0.85F};
+
+constexpr int wordOutline = 8, wordGap = 60, wordY = 86;
+constexpr ByPlatform<int> wordSize{.p2048 = 57, .p1136 = 62, .others = 52};
+constexpr ByPlatform<int> seventeenSize{.p2048 = 52, .p1136 = 62, .others = 47};
+
+constexpr Place boxPlace{70, 168, 0, 84}, zeroWordPlace{70, 65, 0, 54};
+constexpr float boxWidthScale = 0.85F;
+constexpr ByPlatform<float> boxHeightScale{.p2048 = 1.0F, .others = 0.85F};
+
+Action swell(float resting) {
+    return sequence(scaleTo(0.2F, 1.4F), scaleTo(0.2F, resting));
+}
+
+} // namespace
+
+CountingPage::CountingPage(int number, AnimalKind kind) : number_(number), kind_(kind), countedOrder_(number) {
+    if (number == 0)
+        showEmptyBox();
+    else
+        placeAnimals(*this, kind, number, CountingGrid::of(number), zPicture, tagFirstAnimal);
+}
+
+void CountingPage::showEmptyBox() {
+    const auto box = add(Sprite::create(tabletVariant("numberbox"), boxPlace()), zPicture, tagBox);
+    box->scale = {boxWidthScale, boxHeightScale()};
+    add(numberWordLabel(0, zeroWordPlace()), zPicture, tagNumberWord);
+}
+
+void CountingPage::tap(Vec2 location) {
+    const Vec2 point = fromScene(location);
+    for (int i = 0; i < number_; ++i)
+        if (countedOrder_[i] == 0 && child(tagFirstAnimal + i)->boundingBox().contains(point)) count(i, point);
+    tapWords(point);
+
+    if (!isComplete()) return;
+    scheduleOnce(&CountingPage::setParticle3, 1.0F);
+    scheduleOnce(&CountingPage::animationone, 2.6F);
+    scheduleOnce(&CountingPage::animationtwo, 3.3F);
+}
+
+void CountingPage::count(int index, Vec2 point) {
+    Node& animal = *child(tagFirstAnimal + index);
+    stopIconAction(animal, number_);
+    countedOrder_[index] = ++countedCount_;
+
+    add(Sprite::create(animalFaceImage(kind_), animal.position), zFace, tagFirstFace + index)->scale = animal.scale;
+    add(Sprite::create(fmt::format("count{:02}.png", countedCount_), animal.position), zBadge, tagFirstBadge + index)
+        ->setScale(badgeScale());
+    showWords();
+    setParticle4(point);
+    scheduleOnce(&CountingPage::playSound3, 0);
+}
+
+void CountingPage::showWords() {
+    const Language language = status().getLanguage();
+    const int size = language == languageEnglish && countedCount_ == 17 ? seventeenSize() : wordSize();
+    const Color color = SevenColorTable::ofNumber(countedCount_);
+    const auto show = [&](std::string_view text, int tag) {
+        removeChild(tag);
+        return add(outlinedLabel(std::string(text), size, color, wordOutline), zPicture, tag);
+    };
+    const auto number = show(NumberWordTable::word(countedCount_, language), tagNumberWord);
+    const auto name = show(animalName(kind_, language, countedCount_), tagAnimalName);
+
+    // Side by side, and centred as a pair.
+    const float numberWidth = std::trunc(number->size.x), nameWidth = std::trunc(name->size.x);
+    const float left = std::trunc((designSize().x - (numberWidth + nameWidth + wordGap)) / 2);
+    number->position = {left + numberWidth / 2, wordY};
+    name->position = {std::trunc(number->position.x) + numberWidth / 2 + wordGap + nameWidth / 2, wordY};
+}
+
+void CountingPage::tapWords(Vec2 point) {
+    if (countedCount_ == 0) return;
+    if (child(tagNumberWord)->boundingBox().contains(point)) {
+        const auto last = std::ranges::find(countedOrder_, countedCount_) - countedOrder_.begin();
+        child(tagFirstBadge + static_cast<int>(last))->run(swell(badgeScale()));
+        animationone();
+    }
+    if (child(tagAnimalName)->boundingBox().contains(point)) animationtwo();
+}
+
+void CountingPage::setParticle4(Vec2 point) {
+    for (int i = 0; i < number_; ++i)
+        if (child(tagFirstAnimal + i)->boundingBox().contains(point)) burst(i, point, 0.8F);
+}
+
+void CountingPage::burst(int index, Vec2 point, float lifeVariance) {
+    countingBurst(number_, countedOrder_[index], lifeVariance).addTo(*parent(), point, zBurst);
+}
+
+void CountingPage::setParticle3() {
+    playSound("btnok.mp3");
+    for (int i = 0; i < number_; ++i) {
+        Node& badge = *child(tagFirstBadge + i);
+        burst(i, badge.position, 1.0F);
+        removeChild(tagFirstFace + i);
+        badge.run(randomBelow(2) == 0 ? fadeOut(0.3F) : scaleTo(0.3F, 0));
+        iconAction(*child(tagFirstAnimal + i), number_);
+    }
+}
+
+void CountingPage::animationone() {
+    child(tagNumberWord)->run(swell(1));
+    scheduleOnce(&CountingPage::playSound3, 0);
+}
+
+void CountingPage::animationtwo() {
+    child(tagAnimalName)->run(swell(1));
+    scheduleOnce(&CountingPage::playSound4, 0);
+}
+
+void CountingPage::playSound3() {
+    playSound(NumberWordTable::voice(countedCount_, status().getLanguage()));
+}
+
+void CountingPage::playSound4() {
+    playSound(AnimalWordTable::voice(kind_, status().getLanguage(), countedCount_));
+}
+
+void CountingPage::leave(std::function<void()> onGone) {
+    enum Exit { slideLeft, slideRight, fade, shrink };
+    constexpr std::array sounds{"effect1.mp3", "effect2.mp3", "effect4.mp3", "effect3.mp3"};
+    const int exit = randomBelow(sounds.size());
+    playSound(sounds.at(exit));
+
+    if (exit == slideLeft || exit == slideRight) {
+        const float distance = 2 * designSize().x;
+        run(sequence(moveBy(0.8F, {exit == slideLeft ? -distance : distance, 0}), call(std::move(onGone))));
+        return;
+    }
+
+    constexpr float seconds = 0.5F;
+    for (const auto& node : children()) {
+        if (node->z() != zPicture) continue;
+        // The pulse would fight the shrinking for the scale.
+        if (exit == shrink) node->stopActions();
+        node->run(exit == fade ? fadeOut(seconds) : scaleTo(seconds, 0));
+    }
+    run(sequence(delay(seconds), call(std::move(onGone))));
+}
+
+} // namespace app

@@ -1,0 +1,48 @@
+// The page on which the child counts a number's animals before writing it; for zero, an empty box.
+// Its finale and its exit run on the page itself, so they end with it and can never touch a later page.
+#pragma once
+
+#include "numberwriting/AnimalKind.h"
+#include "shell/Basics.h"
+
+namespace app {
+
+class CountingPage : public Node {
+public:
+    /// The page's z and tag in the scene.
+    static constexpr int level = 1000;
+
+    /// `number` is 0 to 20.
+    CountingPage(int number, AnimalKind kind);
+
+    bool isComplete() const { return countedCount_ == number_; }
+    /// Counts the animals at a point of the scene, or says a word again. The last animal starts the finale.
+    void tap(Vec2 location);
+    /// Leaves in one of four ways, and calls back once nothing of it is in sight.
+    void leave(std::function<void()> onGone);
+
+private:
+    void showEmptyBox();
+
+    void count(int index, Vec2 point);
+    void showWords();
+    void tapWords(Vec2 point);
+    void setParticle4(Vec2 point);
+    void burst(int index, Vec2 point, float lifeVariance);
+
+    // The finale
+    void setParticle3();
+    void animationone();
+    void animationtwo();
+
+    void playSound3();
+    void playSound4();
+
+    int number_;
+    AnimalKind kind_;
+    int countedCount_ = 0;
+    /// The count that each animal was given, or 0.
+    std::vector<int> countedOrder_;
+};
+
+} // namespace app
