@@ -1,5 +1,6 @@
 #include "host/SceneMakers.h"
 
+#include "letterwriting/WriteABC.h"
 #include "numberwriting/Write123.h"
 #include "shell/GameSelectS.h"
 #include "shell/MenuS.h"
@@ -8,9 +9,8 @@ namespace app {
 
 SceneMakers sceneMakers() {
     return {
-        {sceneMenu, scene<MenuS>},
-        {sceneWrite123, scene<Write123>},
-        {sceneGameSelect, scene<GameSelectS>},
+        {sceneMenu, scene<MenuS>},          {sceneWriteABC, scene<WriteABC>}, {sceneWriteSABC, scene<WriteSABC>},
+        {sceneWriteABCF, scene<WriteABCF>}, {sceneWrite123, scene<Write123>}, {sceneGameSelect, scene<GameSelectS>},
     };
 }
 
