@@ -3,6 +3,7 @@
 #include "bake/core/Source.h"
 #include "bake/glyphs/GlyphElement.h"
 #include "bake/glyphs/GlyphRecipe.h"
+#include "bake/letterwriting/LetterWritingRecipe.h"
 #include "bake/pictures/ColouringPages.h"
 #include "bake/pictures/PictureElement.h"
 #include "bake/shell/SettingsRecipe.h"
@@ -22,6 +23,7 @@ void planEverything(Plan& plan, const std::filesystem::path& fontFile) {
     plan.follow("pictures", planColouringPages);
     plan.follow("tracing", planTracing);
 
+    plan.follow("letterwriting", [&](Plan&) { planLetterWriting(plan, fontFile); });
     plan.follow("shell", planSettings);
     plan.addContent();
     plan.addFile("fonts/kgb.ttf", fontFile, readSource(fontFile));
