@@ -1,0 +1,110 @@
+// Every letter and number, written by touch on the real writing pages.
+#include "letterwriting/AlphabetTable.h"
+#include "support/Writing.h"
+
+namespace app {
+namespace {
+
+using namespace support;
+
+constexpr float wobble = 18;
+constexpr int rightTries = 1;
+
+constexpr int firstBalloonTag = 901, firstSmallBalloonTag = 1001, wordColumnTag = 300;
+
+/// Straight to the writing pages, with no word page or counting page before them.
+Launch launchOn(PlatformType platform, int style = 2) {
+    return {.platform = platform,
+            .settings = {{setting::skipWord.key, pageSkipped},
+                         {setting::skipCounting.key, pageSkipped},
+                         {setting::writingMode.key, style}}};
+}
+
+/// Opens the page of each balloon in turn.
+void forEachPage(Player& player, int firstTag, int count, const std::function<void(const std::string&)>& visit) {
+    for (int i = 0; i < count; ++i) {
+        player.tap(player.tagged(firstTag + i).value().box.centre());
+        player.wait(1.5);
+        const auto image = shownOutline(player).image;
+        SCOPED_TRACE(image);
+        visit(image);
+        player.tapImage(sizedImage("btnback"));
+    }
+}
+
+void forEachLetter(Player& player, Language language, const std::function<void(const std::string&)>& visit) {
+    const int count = AlphabetTable::of(language).letterCount();
+    forEachPage(player, firstBalloonTag, count, visit);
+    player.tapImage(sizedImage("btnupper"));
+    forEachPage(player, firstSmallBalloonTag, count, visit);
+}
+
+/// The verdicts that a writing gets on a clean page.
+std::vector<std::string> verdictsOn(Player& player, const Writing& writing, Hand hand) {
+    player.tapImage(sizedImage("btnera"));
+    player.takeEvents();
+    write(player, writing, hand);
+    auto sounds = player.heard();
+    std::erase_if(sounds, [](const auto& sound) { return sound != "correct.mp3" && sound != "wrong.mp3"; });
+    return sounds;
+}
+
+void expectFairVerdicts(Player& player, unsigned& seed) {
+    const auto writing = shownWriting(player);
+    for (const float speed : {Hand::slow, Hand::quick})
+        for (int i = 0; i < rightTries; ++i)
+            EXPECT_THAT(verdictsOn(player, writing, {speed, wobble, ++seed}), testing::ElementsAre("correct.mp3"))
+                << speed << " points a second";
+    for (const auto& mistake : mistakesOf(writing))
+        EXPECT_THAT(verdictsOn(player, mistake.writing, {Hand::quick, wobble, ++seed}),
+                    testing::Not(testing::Contains("correct.mp3")))
+            << mistake.name;
+}
+
+/// A touch that begins on a word or a button draws nothing, and one that ends on a word is not judged.
+void expectStrokesClearOfControls(const Player& player) {
+    const auto writing = shownWriting(player);
+    for (const auto& node : player.tree()) {
+        if (!node.shown || (node.parent != wordColumnTag && !node.image.starts_with("btn"))) continue;
+        const engine::Rect reach{node.box.x - wobble, node.box.y - wobble, node.box.width + 2 * wobble,
+                                 node.box.height + 2 * wobble};
+        for (const auto& stroke : writing)
+            EXPECT_FALSE(reach.contains(stroke.front()) || reach.contains(stroke.back())) << node.image;
+    }
+}
+
+ON_EVERY_SCREEN(HandwritingByTouch);
+
+TEST_P(HandwritingByTouch, LettersAreJudgedFairly) {
+    std::set<std::string> written;
+    unsigned seed = 100000 * GetParam();
+    for (const int style : {1, 2}) {
+        Player player(sceneWriteSABC, launchOn(GetParam(), style));
+        forEachLetter(player, languageSpanish, [&](const std::string& image) {
+            if (written.insert(image).second) expectFairVerdicts(player, seed);
+        });
+    }
+    EXPECT_EQ(written.size(), 62U);
+}
+
+TEST_P(HandwritingByTouch, NumbersAreJudgedFairlyAndClearOfTheButtons) {
+    unsigned seed = 100000 * GetParam();
+    Player player(sceneWrite123, launchOn(GetParam()));
+    forEachPage(player, firstBalloonTag, 21, [&](const std::string&) {
+        expectStrokesClearOfControls(player);
+        expectFairVerdicts(player, seed);
+    });
+}
+
+TEST_P(HandwritingByTouch, LettersAreClearOfTheWordsAndTheButtons) {
+    constexpr ByLanguage<SceneId> scenes{sceneWriteABC, sceneWriteSABC, sceneWriteABCF};
+    for (const auto language : allLanguages) {
+        for (const int style : {1, 2}) {
+            Player player(scenes[language], launchOn(GetParam(), style));
+            forEachLetter(player, language, [&](const std::string&) { expectStrokesClearOfControls(player); });
+        }
+    }
+}
+
+} // namespace
+} // namespace app
