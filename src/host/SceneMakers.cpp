@@ -4,13 +4,19 @@
 #include "numberwriting/Write123.h"
 #include "shell/GameSelectS.h"
 #include "shell/MenuS.h"
+#include "tracing/TRACE.h"
 
 namespace app {
 
 SceneMakers sceneMakers() {
     return {
-        {sceneMenu, scene<MenuS>},          {sceneWriteABC, scene<WriteABC>}, {sceneWriteSABC, scene<WriteSABC>},
-        {sceneWriteABCF, scene<WriteABCF>}, {sceneWrite123, scene<Write123>}, {sceneGameSelect, scene<GameSelectS>},
+        {sceneMenu, scene<MenuS>},
+        {sceneTrace, scene<TRACE>},
+        {sceneWriteABC, scene<WriteABC>},
+        {sceneWriteSABC, scene<WriteSABC>},
+        {sceneWriteABCF, scene<WriteABCF>},
+        {sceneWrite123, scene<Write123>},
+        {sceneGameSelect, scene<GameSelectS>},
     };
 }
 

@@ -28,6 +28,7 @@ public:
     void endStroke();
     /// For the rest of the stroke under way.
     void setSparkleInterval(float seconds);
+    Vec2 lastTouchPoint() const { return lastTouchPoint_; }
 
 private:
     void setGray(const std::string& dotImage);

@@ -19,8 +19,8 @@ std::string sourceWith(const std::string& eighth) {
 TEST(TraceLine, HasDotsOnItsEndsAndCornersAndEvenlyBetween) {
     const bake::TraceLine line({{0, 0}, {100, 0}, {300, 0}, {300, 0}, {300, 90}});
     const auto at = [](float x, float y) { return IsNear(Vec2(x, y), 0.5F); };
-    EXPECT_THAT(line.dots, testing::ElementsAre(at(0, 0), at(100, 0), at(200, 0), at(300, 0), at(300, 90)));
-    ASSERT_EQ(line.arrows.size(), 4U);
+    EXPECT_THAT(line.dots, testing::ElementsAre(at(0, 0), at(150, 0), at(300, 0), at(300, 90)));
+    ASSERT_EQ(line.arrows.size(), 3U);
     EXPECT_THAT(line.arrows.back()[1], at(300, 50)) << "the tip points along the line";
     EXPECT_THAT(line.path.back(), at(300, 136));
 }

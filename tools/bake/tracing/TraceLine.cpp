@@ -8,7 +8,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float widestGap = 120, runOut = 46, arrowSize = 10;
+constexpr float usualGap = 140, runOut = 46, arrowSize = 10;
 constexpr int dashSpacing = 18, dashLength = 7;
 /// The cosine of the least turn that makes a corner.
 constexpr float cornerTurn = 0.8F;
@@ -44,7 +44,7 @@ TraceLine::TraceLine(const Stroke& centre) : path(centre), dots{centre.front()} 
         const int length = static_cast<int>(pixels.size()) - 1;
         if (length < 2 * arrowSize) throw std::runtime_error("there is no room between two of its dots");
         const auto headingAt = [&](int i) { return glm::normalize(pixels[i] - pixels[i - 1]); };
-        const int gaps = static_cast<int>(std::ceil(static_cast<float>(length) / widestGap));
+        const int gaps = std::max(1, static_cast<int>(std::round(static_cast<float>(length) / usualGap)));
         for (int gap = 1; gap <= gaps; ++gap) {
             const int halfway = length * (2 * gap - 1) / (2 * gaps);
             arrows.push_back(arrowhead(pixels[halfway], headingAt(halfway)));

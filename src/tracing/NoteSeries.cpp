@@ -1,0 +1,32 @@
+#include "tracing/NoteSeries.h"
+
+#include "shell/Basics.h"
+
+namespace app {
+namespace {
+
+constexpr int noteCount = 23;
+
+std::string noteFile(int index) {
+    return fmt::format("doremi{:02}.mp3", index + 1);
+}
+
+} // namespace
+
+std::vector<std::string> NoteSeries::preloaded() {
+    std::vector<std::string> files;
+    for (int index = 0; index < noteCount - 1; ++index) files.push_back(noteFile(index));
+    return files;
+}
+
+void NoteSeries::setDoremi() {
+    playSound(noteFile(noteIndex));
+    noteIndex = (noteIndex + 1) % noteCount;
+}
+
+void NoteSeries::setDoremi2() {
+    noteIndex = (noteIndex + noteCount - 1) % noteCount;
+    playSound(noteFile(noteIndex));
+}
+
+} // namespace app
