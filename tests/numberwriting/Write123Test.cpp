@@ -1,0 +1,263 @@
+// Choosing, counting and writing numbers, by touch.
+#include "numberwriting/AnimalWordTable.h"
+#include "support/Writing.h"
+
+namespace app {
+namespace {
+
+using namespace support;
+using namespace testing;
+using drive::NodeView;
+
+constexpr int tagCountingPage = 1000, tagFirstAnimal = 1001, tagFirstFace = 1051, tagFirstBadge = 2101;
+constexpr int tagNumberWord = 2200, tagAnimalName = 2300;
+
+const Launch countingOff{.settings = {{"qzskipcounting", pageSkipped}}};
+
+class Child : public Player {
+public:
+    explicit Child(const Launch& launch = {}) : Player(sceneWrite123, launch) {}
+
+    void tapTagged(int tag) { tap(tagged(tag).value().box.centre()); }
+    void press(std::string_view button) { tapImage(sizedImage(button)); }
+
+    /// Returns once the number's first page takes touches.
+    void choose(int number) {
+        tapTagged(901 + number);
+        wait(1.4);
+        takeEvents();
+    }
+    void countAll(int number) {
+        for (int i = 0; i < number; ++i) tapTagged(tagFirstAnimal + i);
+        takeEvents();
+    }
+    void writeRightly() {
+        write(*this, shownWriting(*this));
+        ASSERT_TRUE(shows("good.png"));
+    }
+
+    AnimalKind animalKind() const { return std::stoi(tagged(tagFirstAnimal).value().image.substr(4, 2)); }
+    std::string words() const { return tagged(tagNumberWord).value().text + " " + tagged(tagAnimalName).value().text; }
+
+    std::vector<std::string> buttons() const {
+        std::vector<std::string> shown;
+        for (const std::string name : {"home", "back", "reset", "crayon", "era", "sound"})
+            if (shows(sizedImage("btn" + name))) shown.push_back(name);
+        return shown;
+    }
+
+    /// Waits, and gives the sounds that have not been taken yet, each with its time from now.
+    std::vector<std::pair<double, std::string>> listen(double seconds) {
+        const double start = time();
+        wait(seconds);
+        std::vector<std::pair<double, std::string>> sounds;
+        for (const auto& event : takeEvents())
+            if (event.kind == "effect") sounds.emplace_back(event.time - start, event.name);
+        return sounds;
+    }
+};
+
+auto At(double seconds, const Matcher<std::string>& sound) {
+    return Pair(DoubleNear(seconds, 0.06), sound);
+}
+
+TEST(NumberChooser, TakesOneBalloonAndOpensItsPageAfterAMoment) {
+    Child child;
+    EXPECT_THAT(child.buttons(), ElementsAre("home"));
+    child.tapImage("baln07.png");
+    child.tapImage("baln09.png");
+    EXPECT_THAT(child.listen(0.7), ElementsAre(At(0, "neng07.mp3")));
+    EXPECT_TRUE(child.shows("baln07.png"));
+
+    child.wait(0.15);
+    EXPECT_FALSE(child.shows("baln07.png"));
+    EXPECT_THAT(child.childrenOf(tagCountingPage), SizeIs(7));
+    EXPECT_THAT(child.buttons(), ElementsAre("back"));
+}
+
+ON_EVERY_SCREEN(NumberScreens);
+
+TEST_P(NumberScreens, EveryBalloonIsInSightAndClearOfTheOthersAndOfTheHomeButton) {
+    const Child child({.platform = GetParam()});
+    const Rect screen = Rect::between({0, 0}, designSize());
+    std::vector<Rect> taken{child.imageNode(sizedImage("btnhome")).box.grown(-4)};
+    for (const auto& balloon : child.childrenOf(900)) {
+        EXPECT_TRUE(screen.contains(balloon.box.origin()) && screen.contains(balloon.box.farCorner())) << balloon.image;
+        for (const Rect& other : taken) EXPECT_FALSE(balloon.box.intersects(other)) << balloon.image;
+        taken.push_back(balloon.box);
+    }
+    EXPECT_THAT(taken, SizeIs(1 + 21));
+}
+
+TEST_P(NumberScreens, TheWordsOfEveryCountFitTheScreenAsACentredPair) {
+    for (const int language : {languageEnglish, languageSpanish, languageFrench}) {
+        Child child({.platform = GetParam(), .settings = {{"qzlanguage", language}}});
+        child.choose(20);
+        // Pages are drawn afresh until one shows the animal with the language's longest name.
+        while (child.animalKind() != (language == languageEnglish ? 10 : 11)) {
+            child.press("btnback");
+            child.choose(20);
+        }
+        for (int i = 0; i < 20; ++i) {
+            child.tapTagged(tagFirstAnimal + i);
+            SCOPED_TRACE(child.words());
+            const Rect number = child.tagged(tagNumberWord)->box, name = child.tagged(tagAnimalName)->box;
+            EXPECT_GE(number.x, 0);
+            EXPECT_NEAR(name.x - number.right(), 60, 1);
+            EXPECT_NEAR(designSize().x - name.right(), number.x, 2);
+        }
+    }
+}
+
+TEST(CountingPage, CountsEachAnimalOnceInTheOrderOfTheTaps) {
+    Child child({.settings = {{"qzlanguage", languageSpanish}}});
+    child.choose(3);
+    const AnimalKind kind = child.animalKind();
+
+    child.tapTagged(tagFirstAnimal + 2);
+    EXPECT_EQ(child.words(), fmt::format("uno {}", animalName(kind, languageSpanish, 1)));
+    child.tapTagged(tagFirstAnimal + 2);
+    child.tapTagged(tagFirstAnimal);
+    child.wait(0.3);
+    EXPECT_THAT(child.heard(), ElementsAre("sn01.mp3", "sn02.mp3"));
+    EXPECT_EQ(child.words(), fmt::format("dos {}", animalName(kind, languageSpanish, 2)));
+    EXPECT_EQ(child.tagged(tagFirstBadge + 2).value().image, "count01.png");
+    EXPECT_EQ(child.tagged(tagFirstBadge).value().image, "count02.png");
+
+    // A counted animal stands still under its face; the one that is left goes on pulsing.
+    EXPECT_EQ(child.tagged(tagFirstFace).value().image, animalFaceImage(kind));
+    EXPECT_EQ(child.tagged(tagFirstFace)->box, child.tagged(tagFirstAnimal)->box);
+    EXPECT_GT(child.tagged(tagFirstAnimal + 1)->box.width, child.tagged(tagFirstAnimal)->box.width);
+    EXPECT_FALSE(child.tagged(tagFirstFace + 1));
+
+    child.tapTagged(tagNumberWord);
+    child.tapTagged(tagAnimalName);
+    child.wait(0.2);
+    EXPECT_THAT(child.heard(), ElementsAre("sn02.mp3", AnimalWordTable::voice(kind, languageSpanish, 2)));
+    EXPECT_GT(child.tagged(tagFirstBadge)->box.width, 1.3 * child.tagged(tagFirstBadge + 2)->box.width);
+}
+
+TEST(CountingPage, ATapOnTwoAnimalsCountsBothAndSaysTheHigherCount) {
+    // On a full page, the rows overlap at the height of their pulse.
+    Child child({.platform = platform960});
+    child.choose(20);
+    child.wait(0.9);
+    const Rect shared = child.tagged(tagFirstAnimal)->box.overlap(child.tagged(tagFirstAnimal + 5)->box);
+    ASSERT_FALSE(shared.isEmpty());
+    child.tap(shared.centre());
+    EXPECT_THAT(child.listen(0.1), ElementsAre(At(0, "neng02.mp3")));
+}
+
+TEST(CountingPage, TheFinaleLeadsToTheWritingPageByEachOfTheFourExits) {
+    Child child;
+    child.choose(2);
+    std::set<std::string> exits;
+    for (int page = 0; page < 40 && exits.size() < 4; ++page) {
+        const AnimalKind kind = child.animalKind();
+        child.countAll(2);
+        child.tapTagged(tagAnimalName); // Too late: the finale takes no taps.
+        const auto sounds = child.listen(5.85);
+        ASSERT_THAT(sounds, ElementsAre(At(0, "neng02.mp3"), At(1.0, "btnok.mp3"), At(2.6, "neng02.mp3"),
+                                        At(3.3, AnimalWordTable::voice(kind, languageEnglish, 2)),
+                                        At(5.4, MatchesRegex("effect[1-4].mp3"))));
+        exits.insert(sounds.back().second);
+        for (const auto& node : child.childrenOf(tagCountingPage))
+            EXPECT_TRUE(node.opacity < 40 || node.box.width < 50 || node.box.right() < 0 || node.box.x > designSize().x)
+                << node.tag << " is still in sight after " << sounds.back().second;
+        EXPECT_FALSE(child.shows("02.png"));
+
+        // A sliding page is still on its way when the writing page opens. Its exit must not take the new page too.
+        child.wait(0.2);
+        EXPECT_TRUE(child.shows("02.png"));
+        EXPECT_THAT(child.buttons(), ElementsAre("back", "reset", "crayon", "era", "sound"));
+        child.press("btnreset");
+        EXPECT_THAT(child.listen(1), ElementsAre(At(0, "neng02.mp3")));
+        ASSERT_THAT(child.childrenOf(tagCountingPage), SizeIs(2));
+        EXPECT_NE(child.animalKind(), kind);
+        EXPECT_FALSE(child.shows("02.png"));
+    }
+    EXPECT_THAT(exits, SizeIs(4));
+}
+
+TEST(Write123, BackStopsWhateverIsUnderWay) {
+    Child child;
+    const auto nodes = child.tree().size();
+    const auto expectBackToEndIt = [&] {
+        child.takeEvents();
+        child.press("btnback");
+        child.takeEvents();
+        EXPECT_THAT(child.listen(7), IsEmpty());
+        EXPECT_THAT(child.buttons(), ElementsAre("home"));
+        EXPECT_EQ(child.tree().size(), nodes);
+    };
+    // In the finale, before the exit, during it, and while the outline fades in.
+    for (const double seconds : {0.5, 5.0, 5.6, 6.1}) {
+        SCOPED_TRACE(seconds);
+        child.choose(1);
+        child.countAll(1);
+        child.wait(seconds);
+        expectBackToEndIt();
+    }
+    child.choose(0);
+    child.writeRightly();
+    expectBackToEndIt();
+}
+
+TEST(Write123, ZeroShowsAnEmptyBoxAndIsWrittenAtOnce) {
+    Child child({.platform = platform960, .settings = {{"qzlanguage", languageFrench}}});
+    child.choose(0);
+    child.press("btnreset");
+    EXPECT_THAT(child.imageNode("numberbox.png").box.centre(), IsAt({140, 336}));
+    EXPECT_EQ(child.tagged(tagNumberWord).value().text, "zéro");
+    EXPECT_THAT(child.buttons(), ElementsAre("back", "reset", "crayon", "era", "sound"));
+
+    ASSERT_EQ(shownOutline(child).opacity, 0);
+    child.writeRightly();
+    child.wait(6.3);
+    EXPECT_THAT(child.childrenOf(tagCountingPage), ElementsAre(Field(&NodeView::tag, tagFirstAnimal)));
+    EXPECT_THAT(child.buttons(), ElementsAre("back"));
+}
+
+TEST(Write123, ASuccessIsSaidTwiceAndLeadsOnUntilTwenty) {
+    const struct {
+        int number;
+        double secondVoice, next;
+        const char *nextSound, *nextImage;
+    } cases[] = {{0, 4.3, 6.2, "neng01.mp3", "01.png"},
+                 {10, 4.3, 6.2, "neng11.mp3", "11.png"},
+                 {11, 4.5, 6.6, "neng12.mp3", "12.png"},
+                 {20, 4.5, 6.6, "button.mp3", "baln00.png"}};
+    for (const auto& [number, secondVoice, next, nextSound, nextImage] : cases) {
+        SCOPED_TRACE(number);
+        Child child(countingOff);
+        child.choose(number);
+        EXPECT_FALSE(child.tagged(tagCountingPage));
+        EXPECT_THAT(child.buttons(), ElementsAre("back", "crayon", "era", "sound"));
+
+        child.writeRightly();
+        const auto voice = fmt::format("neng{:02}.mp3", number);
+        EXPECT_THAT(child.listen(7), ElementsAre(At(0, "correct.mp3"), At(1.3, "btnok2.mp3"), At(2.8, voice),
+                                                 At(secondVoice, voice), At(next, nextSound)));
+        EXPECT_TRUE(child.shows(nextImage));
+    }
+}
+
+TEST(Write123, AMistakeOrTheEraserGivesTheSameNumberAgain) {
+    Child child(countingOff);
+    child.choose(12);
+    write(child, {shownWriting(child).back()});
+    EXPECT_THAT(child.heard(), ElementsAre("wrong.mp3"));
+    EXPECT_EQ(child.imageNode("try.png").tag, 1601);
+    child.wait(1.05);
+    child.writeRightly();
+
+    child.takeEvents();
+    child.press("btnera");
+    child.press("btnsound");
+    EXPECT_THAT(child.listen(7), ElementsAre(At(0, "button.mp3"), At(0, "neng12.mp3")));
+    EXPECT_EQ(shownOutline(child).image, "12.png");
+    child.writeRightly();
+}
+
+} // namespace
+} // namespace app
