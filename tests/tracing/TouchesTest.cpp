@@ -64,6 +64,23 @@ TEST(TracingTouches, EveryStrokeTakesTheNextColourAndANewPageIsClean) {
     EXPECT_EQ(tracer.colourAt(freeSpot), red) << "no stroke starts on a finished page";
 }
 
+TEST(TracingTouches, TheSparklesThickenOnlyAfterDrawingThroughADot) {
+    Tracer tracer;
+    const auto dots = tracer.dots();
+    const auto settledSparkles = [&] {
+        tracer.wait(3);
+        return Tracer::showers();
+    };
+    tracer.down(dots[0].box.centre());
+    const int plain = settledSparkles();
+    for (const float past : {0.0F, 10.0F}) tracer.move(dots[1].box.centre() + Vec2(past, 0));
+    // A timer runs at most once a frame, so fifty a second become sixty.
+    EXPECT_GT(settledSparkles(), plain + 3);
+    tracer.up(freeSpot);
+    tracer.down(freeSpot);
+    EXPECT_NEAR(settledSparkles(), plain, 3);
+}
+
 TEST(TracingTouches, ACancelledTouchEndsTheStrokeAndPopsNothing) {
     Tracer tracer;
     const Vec2 balloon = tracer.boxOf(1101).centre();
