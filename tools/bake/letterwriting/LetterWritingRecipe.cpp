@@ -4,6 +4,7 @@
 #include "bake/words/Words.h"
 #include "letterwriting/AlphabetTable.h"
 #include "letterwriting/CrayonColorTable.h"
+#include "letterwriting/WordLayout.h"
 
 #include <fmt/core.h>
 
@@ -32,8 +33,11 @@ void planLetters(Plan& plan) {
 }
 
 /// A label is only as wide as its word, since no stroke can begin within its box.
-Variables wordLabel(const Lettering& lettering, const std::string& word, bool upper) {
-    constexpr double widest = 480, margin = 7, largestSize = 64, spacing = -0.09;
+Variables wordLabel(const Lettering& lettering, app::Language language, int number, bool upper) {
+    // Half the widest label on the page just fits beside the writing.
+    constexpr double widestOnPage = 420, margin = 7, largestSize = 64, spacing = -0.09;
+    const double widest = widestOnPage / app::WordLayout::labelScale(language, number, upper);
+    const std::string word = (upper ? inCapitals : inSmallLetters)(alphabetWord(number, language));
     const double ems = lettering.set(word, spacing * Lettering::unitsPerEm).width / Lettering::unitsPerEm;
     const double size = std::min(largestSize, (widest - 2 * margin) / ems);
     // In UTF-8 an accented letter takes two bytes.
@@ -53,9 +57,8 @@ void planWordLabels(Plan& plan, const Lettering& lettering) {
     for (const auto language : app::allLanguages) {
         const auto& alphabet = app::AlphabetTable::of(language);
         for (int word = 1; word <= alphabet.wordTotal(); ++word) {
-            const auto text = alphabetWord(word, language);
-            plan.addImage(alphabet.capitalWordLabel(word), drawing, wordLabel(lettering, inCapitals(text), true));
-            plan.addImage(alphabet.smallWordLabel(word), drawing, wordLabel(lettering, inSmallLetters(text), false));
+            plan.addImage(alphabet.capitalWordLabel(word), drawing, wordLabel(lettering, language, word, true));
+            plan.addImage(alphabet.smallWordLabel(word), drawing, wordLabel(lettering, language, word, false));
         }
     }
 }
