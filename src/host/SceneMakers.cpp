@@ -1,6 +1,8 @@
 #include "host/SceneMakers.h"
 
+#include "lettertrain/GameOne.h"
 #include "letterwriting/WriteABC.h"
+#include "numbertrain/GameTwo.h"
 #include "numberwriting/Write123.h"
 #include "shell/GameSelectS.h"
 #include "shell/MenuS.h"
@@ -17,6 +19,10 @@ SceneMakers sceneMakers() {
         {sceneWriteABCF, scene<WriteABCF>},
         {sceneWrite123, scene<Write123>},
         {sceneGameSelect, scene<GameSelectS>},
+        {sceneGameOne, scene<GameOne>},
+        {sceneGameOneS, scene<GameOneS>},
+        {sceneGameOneF, scene<GameOneF>},
+        {sceneGameTwo, scene<GameTwo>},
     };
 }
 

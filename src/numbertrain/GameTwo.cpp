@@ -1,0 +1,116 @@
+#include "numbertrain/GameTwo.h"
+
+#include "numberwriting/AnimalWordTable.h"
+#include "numberwriting/Counting.h"
+
+namespace app {
+namespace {
+
+constexpr int roundZ = 300, smokeZ = 500;
+constexpr int numberWordTag = 332;
+
+constexpr ByPlatform<float> cardNumberScale = cardScale;
+constexpr ByPlatform<float> rowCardScale{.others = 0.44F}, rowNumberScale{.others = 0.48F};
+
+constexpr CardRules numberGrid{CardLayout::grid, cardScale, cardNumberScale, 2, 0.1F, 0.16F, 0.32F, 0.16F};
+
+constexpr CardRules numberRow(int burstKind) {
+    return {CardLayout::row, rowCardScale, rowNumberScale, burstKind, 0.05F, 0.08F, 0.16F, 0.08F};
+}
+
+std::string numberImage(int number) {
+    return fmt::format("gn{:02}.png", number);
+}
+
+std::string numberVoice(int number) {
+    return NumberWordTable::voice(number, status().getLanguage());
+}
+
+} // namespace
+
+GameTwo::GameTwo() : TrainGame(sceneGameTwo, {roundZ, smokeZ, "game123train.png", BackdropCanvas::backwards}) {}
+
+void GameTwo::buildRound() {
+    if (animalLayer_) animalLayer_->remove();
+    animalLayer_ = countingBox_ = nullptr;
+
+    switch (roundKind()) {
+    case roundNumberCards:
+        dealNumbers(drawNumberCards(), numberGrid);
+        prompt(firstVoice);
+        break;
+    case roundNumberTrain:
+        sendTrain(drawNumberTrain(), glyphCargo, [](int number) {
+            return Cargo{numberImage(number), numberVoice(number)};
+        });
+        break;
+    case roundHowMany: {
+        const HowManyDraw draw = drawHowMany();
+        dealNumbers(draw.cards, numberRow(4));
+        makeAnimals(draw);
+        break;
+    }
+    case roundCountingBox:
+        dealNumbers(drawNumberCards(), numberRow(3));
+        setAnimal(cards.answer());
+        break;
+    }
+}
+
+void GameTwo::dealNumbers(const CardDraw& draw, const CardRules& rules) {
+    dealCards(draw, rules, numberImage);
+    firstVoice = numberVoice(cards.answer());
+}
+
+void GameTwo::setAnimal(int count) {
+    roundAnimalKind_ = boxAnimalKind_ = drawAnimalKind(boxAnimalKind_);
+    animalLayer_ = countingBox_ = add(std::make_shared<CountingBox>(count, boxAnimalKind_), animalZ, animalZ);
+}
+
+void GameTwo::judge(Vec2 point) {
+    if (roundKind() == roundHowMany && (tapIcon(point) || tapAnimal(point))) return;
+    if (!pickCard(point) && countingBox_) countingBox_->count(point);
+}
+
+void GameTwo::showAnswer(Verdict verdict) {
+    const bool right = verdict == chosenRight;
+    if (right) playSound(animalLayer_ ? "btnok.mp3" : "correct.mp3");
+    switch (roundKind()) {
+    case roundNumberCards:
+        concludeCards({firstPrompt, secondPrompt, 4.7F});
+        showNumberWord();
+        break;
+    case roundHowMany:
+        concludeAnimals(right ? AnimalTimeline{0.5F, 1.2F, 2.2F, 5.2F} : AnimalTimeline{0.5F, 1.3F, {}, 4.0F});
+        celebrateTargets();
+        break;
+    case roundCountingBox:
+        concludeAnimals(right ? AnimalTimeline{1.2F, 1.9F, 2.9F, 5.9F} : AnimalTimeline{1.2F, 2.0F, {}, 4.7F});
+        countingBox_->celebrate(overlayZ);
+        break;
+    case roundNumberTrain: break; // A train ends its round itself.
+    }
+}
+
+void GameTwo::showNumberWord() {
+    const auto label = numberWordLabel(cards.answer(), shelfCentre());
+    label->opacity = 0;
+    roundLayer->add(label, roundZ, numberWordTag)->run(fadeIn(1.0F));
+}
+
+void GameTwo::concludeAnimals(const AnimalTimeline& timeline) {
+    concludeCards({.firstVoice = timeline.number, .nextRound = timeline.nextRound});
+    // The empty box has no animal to name.
+    if (cards.answer() > 0) scheduleOnce(&GameTwo::playSound4, timeline.animalWord);
+    if (timeline.cheer) scheduleOnce(&GameTwo::sucSound, *timeline.cheer);
+}
+
+void GameTwo::playSound4() {
+    playSound(AnimalWordTable::voice(roundAnimalKind_, status().getLanguage(), cards.answer()));
+}
+
+void GameTwo::sucSound() {
+    playSound("correct.mp3");
+}
+
+} // namespace app

@@ -1,0 +1,112 @@
+// The round that shows ten animals and asks how many are of one kind.
+#include "lettertrain/Motions.h"
+#include "letterwriting/SevenColorTable.h"
+#include "numbertrain/GameTwo.h"
+#include "numberwriting/AnimalScaleTable.h"
+#include "numberwriting/AnimalWordTable.h"
+#include "numberwriting/Counting.h"
+
+namespace app {
+namespace {
+
+constexpr int questionZ = 401, questionTag = 401, iconTag = 402;
+constexpr int iconBurstKind = 4, animalBurstKind = 3;
+
+constexpr ByPlatform<CountingGrid> animalGrid{
+    .p2048 = {{73, 85, 223, -115}}, .p1136 = {{60, 90, 218, -100}}, .others = {80, 80, 218, -100}};
+
+/// The icon stands in the blanks.
+constexpr ByLanguage<const char*> HowManyQuestion{"How many      ?", "¿Cuántos      ?", "Combien      ?"};
+/// The French question is the shortest. Drawn a little wider, its question mark clears even the whale.
+constexpr ByLanguage<float> questionStretch{1, 1, 1.05F};
+constexpr Place questionPlace{240, 296, 32, 108, 88, 0, 32, 0}, iconPlace{328, 296, 50, 108, 88, 0, 32, 0};
+constexpr ByPlatform<int> questionSize{.p2048 = 66, .others = 60};
+constexpr int questionOutline = 4;
+constexpr ByPlatform<float> iconScale{.p2048 = 0.285F, .others = 0.25F};
+
+float animalScale() {
+    return AnimalScaleTable::scale(howManyAnimalCount);
+}
+
+} // namespace
+
+void GameTwo::makeAnimals(const HowManyDraw& draw) {
+    roundAnimalKind_ = draw.roundAnimalKind;
+    howManyKinds_ = draw.howManyKinds;
+    animalLayer_ = add(Node::create(), animalZ, animalZ);
+    for (int index = 0; index < howManyAnimalCount; ++index) {
+        const Vec2 point = animalGrid().position(index, howManyAnimalCount);
+        animalLayer_->add(Sprite::create(animalBodyImage(howManyKinds_[index]), point), animalZ, firstAnimalTag + index)
+            ->setScale(animalScale());
+    }
+    askHowMany();
+}
+
+void GameTwo::askHowMany() {
+    const Color color = SevenColorTable::entries.at(randomBelow(SevenColorTable::count));
+    const Language language = status().getLanguage();
+    const auto question =
+        outlinedLabel(HowManyQuestion[language], questionSize(), color, questionOutline, questionPlace());
+    roundLayer->add(question, questionZ, questionTag)->scale.x = questionStretch[language];
+    const auto icon =
+        roundLayer->add(Sprite::create(animalBodyImage(roundAnimalKind_), iconPlace()), questionZ, iconTag);
+    icon->setScale(iconScale());
+    animalActions(*icon, iconScale());
+}
+
+void GameTwo::animalActions(Node& icon, float scale) {
+    icon.run(repeatForever(swell(scale, 0.05F, 0.5F, 0.5F)));
+}
+
+bool GameTwo::tapIcon(Vec2 point) {
+    Node& icon = *roundLayer->child(iconTag);
+    if (!icon.isAt(point)) return false;
+    icon.run(sequence(moveBy(0.4F, {0, 16}), moveBy(0.2F, {0, -16})));
+    setParticle4(point, iconBurstKind);
+    scheduleOnce(&GameTwo::soundLetterPronunciation3, 0);
+    return true;
+}
+
+void GameTwo::soundLetterPronunciation3() {
+    // Always the singular, and on a timer of its own, so that it cannot change what an answer goes on to say.
+    scheduleOnce("iconWord", 0,
+                 [this] { playSound(AnimalWordTable::voice(roundAnimalKind_, status().getLanguage(), 1)); });
+}
+
+bool GameTwo::tapAnimal(Vec2 point) {
+    for (int index = 0; index < howManyAnimalCount; ++index) {
+        Node& animal = *animalLayer_->child(firstAnimalTag + index);
+        if (!animal.isAt(point)) continue;
+        animal.stopActions();
+        animal.setScale(animalScale());
+        setParticle4(point, animalBurstKind);
+        if (howManyKinds_[index] == roundAnimalKind_) {
+            playGameOKSound();
+            animal.run(swell(animalScale(), 0.15F, 0.4F, 0.2F));
+        } else {
+            playGameNoSound();
+            animal.run(shake(8, 4, 0.075F));
+        }
+        return true;
+    }
+    return false;
+}
+
+void GameTwo::playGameOKSound() {
+    playSound("btngameok01.mp3");
+}
+
+void GameTwo::playGameNoSound() {
+    playSound(fmt::format("btngameno{:02}.mp3", randomBelow(3) + 1));
+}
+
+void GameTwo::celebrateTargets() {
+    for (int index = 0; index < howManyAnimalCount; ++index) {
+        if (howManyKinds_[index] != roundAnimalKind_) continue;
+        Node& animal = *animalLayer_->child(firstAnimalTag + index);
+        setParticle4(animal.position, animalBurstKind);
+        iconAction(animal, howManyAnimalCount);
+    }
+}
+
+} // namespace app
