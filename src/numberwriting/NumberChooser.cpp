@@ -1,13 +1,12 @@
 #include "numberwriting/NumberChooser.h"
 
+#include "letterwriting/ChooserBalloon.h"
 #include "numberwriting/NumberWordTable.h"
 
 namespace app {
 namespace {
 
 constexpr int tagFirstBalloon = NumberChooser::level + 1;
-constexpr ByPlatform<float> restingScale{.p2048 = 1.0F, .others = 0.85F};
-constexpr ByPlatform<float> swollenScale{.p2048 = 1.5F, .others = 1.35F};
 
 /// In base-space points.
 struct Rows {
@@ -30,18 +29,13 @@ Vec2 balloonPosition(int number) {
 
 NumberChooser::NumberChooser() {
     for (int number = 0; number <= NumberWordTable::lastNumber; ++number) {
-        const auto balloon = Sprite::create(fmt::format("baln{:02}.png", number), balloonPosition(number));
-        add(balloon, level, tagFirstBalloon + number)->setScale(restingScale());
+        const auto balloon = ChooserBalloon::create(fmt::format("baln{:02}.png", number), balloonPosition(number));
+        add(balloon, level, tagFirstBalloon + number);
     }
 }
 
 std::optional<int> NumberChooser::tap(Vec2 location) {
-    for (const auto& balloon : children()) {
-        if (!balloon->isAt(location)) continue;
-        balloon->run(sequence(scaleTo(0.2F, swollenScale()), scaleTo(0.2F, restingScale())));
-        return balloon->tag() - tagFirstBalloon;
-    }
-    return std::nullopt;
+    return ChooserBalloon::tap(*this, location);
 }
 
 } // namespace app
