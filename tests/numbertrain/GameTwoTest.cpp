@@ -1,3 +1,4 @@
+#include "numbertrain/CountingBox.h"
 #include "numbertrain/NumberRounds.h"
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/NumberWordTable.h"
@@ -170,6 +171,24 @@ TEST_P(HowManyLayout, TheIconStandsClearInTheQuestionsGap) {
             for (int x = static_cast<int>(gap.x); x < gap.right(); ++x)
                 inked += screen.at(x, screen.height() - 1 - y) != screen.at(screen.width() - 1, 0);
         EXPECT_EQ(inked, 0) << "language " << language;
+    }
+}
+
+ON_EVERY_SCREEN(CountingBoxLayout);
+
+TEST_P(CountingBoxLayout, EveryCountFitsAboveTheCardsAndATouchOnAnAnimalCountsOnlyThatOne) {
+    Counter player(languageEnglish, GetParam());
+    player.skipRounds(roundsBeforeBox);
+    const Rect field = Rect::between({0, player.card(0).sceneBox().top()}, designSize());
+    for (int count = 0; count <= 20; ++count) {
+        const auto box = std::make_shared<CountingBox>(count, 1);
+        EXPECT_THAT(box->children(), SizeIs(std::max(count, 1)));
+        for (const auto& picture : box->children()) {
+            const Rect place = picture->sceneBox();
+            EXPECT_TRUE(field.contains(place.origin()) && field.contains(place.farCorner())) << count;
+            const auto touched = [&](const auto& other) { return other->isAt(place.centre()); };
+            EXPECT_EQ(std::ranges::count_if(box->children(), touched), 1) << count;
+        }
     }
 }
 
