@@ -43,6 +43,14 @@ bool isInPicture(float coordinate) {
 
 } // namespace
 
+RegionSeedList readRegionSeeds(const engine::PropertyList& list) {
+    RegionSeedList seeds;
+    for (const auto& seed : list["objects"].items())
+        if (!seed["where"].isEmpty() && !seed["pos"].isEmpty())
+            seeds.push_back({seed["where"].integer(), seed["pos"].point()});
+    return seeds;
+}
+
 RegionMap::RegionMap(const engine::Image& outline, std::span<const RegionSeed> seeds, int size)
     : size_(size), regions_(static_cast<std::size_t>(size) * size, unseededRegion) {
     if (outline.width() == outlineImageSize && outline.height() == outlineImageSize) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Image.h"
+#include "engine/PropertyList.h"
 
 #include <cstdint>
 #include <span>
@@ -26,6 +27,9 @@ struct RegionSeed {
 };
 
 using RegionSeedList = std::vector<RegionSeed>;
+
+/// The seeds of a page's property list, in order. One that lacks its id or its place is left out.
+RegionSeedList readRegionSeeds(const engine::PropertyList& list);
 
 /// A square of pixels, the size of the canvas, with row 0 at the top.
 class RegionMap {

@@ -33,12 +33,15 @@ Ref<Sprite> Sprite::ofTexture(Ref<Texture> texture, Vec2 position) {
     return sprite;
 }
 
+Ref<Sprite> Sprite::ofImage(Image image, std::string name) {
+    auto sprite = ofTexture(nullptr);
+    sprite->show(image.pixels().empty() ? nullptr : Texture::create(std::move(image)), std::move(name));
+    return sprite;
+}
+
 Ref<Sprite> Sprite::load(const std::filesystem::path& file) {
     auto image = Image::decode(readFile(file).value_or(""));
-    if (!image) return nullptr;
-    auto sprite = ofTexture(nullptr);
-    sprite->show(Texture::create(std::move(*image)), file.filename());
-    return sprite;
+    return image ? ofImage(std::move(*image), file.filename()) : nullptr;
 }
 
 void Sprite::setImage(const std::string& image) {

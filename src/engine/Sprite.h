@@ -17,6 +17,8 @@ public:
     /// Of a frame of a sheet that `Assets::loadSheet` has read.
     static Ref<Sprite> ofFrame(const std::string& frame, Vec2 position = Vec2(0));
     static Ref<Sprite> ofTexture(Ref<Texture> texture, Vec2 position = Vec2(0));
+    /// Of pixels that are at hand, with straight alpha. The name is that of the file which they came from.
+    static Ref<Sprite> ofImage(Image image, std::string name = {});
     /// Of a file that the app has written, read afresh. Null if it cannot be read, so that the caller can fall back.
     static Ref<Sprite> load(const std::filesystem::path& file);
 

@@ -1,6 +1,7 @@
 #include "host/SceneMakers.h"
 
 #include "lettertrain/GameOne.h"
+#include "drawingbook/DrawingBook.h"
 #include "letterwriting/WriteABC.h"
 #include "numbertrain/GameTwo.h"
 #include "numberwriting/Write123.h"
@@ -18,6 +19,7 @@ SceneMakers sceneMakers() {
         {sceneWriteSABC, scene<WriteSABC>},
         {sceneWriteABCF, scene<WriteABCF>},
         {sceneWrite123, scene<Write123>},
+        {sceneDrawingBook, scene<DrawingBook>},
         {sceneGameSelect, scene<GameSelectS>},
         {sceneGameOne, scene<GameOne>},
         {sceneGameOneS, scene<GameOneS>},

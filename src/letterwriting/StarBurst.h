@@ -18,4 +18,7 @@ struct StarBurst {
     void addTo(Node& scene, Vec2 point, int z) const;
 };
 
+/// Gives particles shades around one colour, which grows opaque over their life.
+void tintStars(ParticleSettings& stars, Color color, float startAlpha);
+
 } // namespace app

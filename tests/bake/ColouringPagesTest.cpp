@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 namespace app {
@@ -20,12 +19,7 @@ std::string asset(const std::string& name) {
 }
 
 RegionSeedList seedsOf(int page) {
-    const std::regex seed(R"(where</key><string>(\d+)</string><key>pos</key><string>\{(\d+), (\d+)\})");
-    const auto text = asset(fmt::format("dict{}.plist", page));
-    RegionSeedList seeds;
-    for (std::sregex_iterator match(text.begin(), text.end(), seed), end; match != end; ++match)
-        seeds.push_back({std::stoi(match->str(1)), {std::stof(match->str(2)), std::stof(match->str(3))}});
-    return seeds;
+    return readRegionSeeds(engine::PropertyList::parse(asset(fmt::format("dict{}.plist", page))));
 }
 
 /// The page as the eye sees it: whatever is more dark than light is a line.

@@ -4,6 +4,7 @@
 #include "bake/glyphs/GlyphElement.h"
 #include "bake/glyphs/GlyphRecipe.h"
 #include "bake/letterwriting/LetterWritingRecipe.h"
+#include "bake/paints/Swatches.h"
 #include "bake/pictures/ColouringPages.h"
 #include "bake/pictures/PictureElement.h"
 #include "bake/shell/SettingsRecipe.h"
@@ -21,6 +22,7 @@ void planEverything(Plan& plan, const std::filesystem::path& fontFile) {
     plan.follow("sound", planSound);
     plan.follow("glyphs", planGlyphs);
     plan.follow("pictures", planColouringPages);
+    plan.follow("paints", planSwatches);
     plan.follow("tracing", planTracing);
 
     plan.follow("letterwriting", [&](Plan&) { planLetterWriting(plan, fontFile); });

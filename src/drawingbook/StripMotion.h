@@ -1,0 +1,55 @@
+// How the strip of pages follows a finger, turns a page and comes to rest.
+#pragma once
+
+#include "shell/PlatformType.h"
+
+namespace app {
+
+enum StripState : int { stripIdle, stripTouched, stripDragging, stripSettling };
+
+class StripMotion {
+public:
+    static constexpr int lastPage = 8;
+
+    /// What a lifted finger meant.
+    enum class Gesture { none, swipe, tap };
+
+    /// At rest on a page.
+    StripMotion(PlatformType platform, int page);
+
+    int page() const { return page_; }
+    float stripX() const { return stripX_; }
+    /// Where the strip comes to rest for the current page.
+    float stripTargetX() const { return restingX(page_); }
+    StripState state() const { return state_; }
+
+    /// Heads for a page further on or further back, but not beyond either end. With 0, for the current page.
+    void turn(int pages);
+
+    // With the finger's x.
+    void press(float x);
+    void drag(float x);
+    Gesture release(float x);
+    /// The touch is over and meant nothing.
+    void letGo();
+
+    /// One frame of motion.
+    void touchAnimated(float seconds);
+
+private:
+    float restingX(int page) const { return static_cast<float>(-page * pageWidth_); }
+    bool isHeld() const { return state_ == stripTouched || state_ == stripDragging; }
+    void followFinger();
+    void setAnimate(float seconds);
+
+    int pageWidth_, swipeThreshold_;
+    float settleEasing_;
+    int page_;
+    float stripX_;
+    StripState state_ = stripIdle;
+    int dragStartX_ = 0;
+    /// Where the finger is, and how far the strip has followed it.
+    float dragX_ = 0, dragLastX_ = 0;
+};
+
+} // namespace app
