@@ -17,8 +17,7 @@ app::HostOptions headless(app::HostOptions options) {
 
 } // namespace
 
-Driver::Driver(app::HostOptions options, std::uint32_t seed, bool drawsEveryFrame)
-    : host_(headless(std::move(options))), drawsEveryFrame_(drawsEveryFrame) {
+Driver::Driver(app::HostOptions options, std::uint32_t seed) : host_(headless(std::move(options))) {
     seedRandom(seed);
     host_.engine().journal.watcher = [this](std::string_view kind, std::string_view name) {
         events_.push_back({time(), std::string(kind), std::string(name)});
@@ -37,10 +36,12 @@ void Driver::wait(double seconds) {
 void Driver::frame() {
     ++frames_;
     host_.engine().advance(1.0 / framesPerSecond);
-    if (drawsEveryFrame_ && !stage().isStopped()) {
-        host_.engine().draw();
-        renderer().finish();
-    }
+    if (afterEachFrame && !stage().isStopped()) afterEachFrame();
+}
+
+void Driver::rasterise() {
+    host_.engine().draw();
+    renderer().finish();
 }
 
 void Driver::touch(TouchPhase phase, int id, Vec2 point) {

@@ -28,9 +28,13 @@ class Driver {
 public:
     static constexpr int framesPerSecond = 60;
 
-    /// Launches the app. With `drawsEveryFrame` off, the window is rasterised only for a shot.
-    Driver(app::HostOptions options, std::uint32_t seed, bool drawsEveryFrame = false);
+    /// Launches the app.
+    Driver(app::HostOptions options, std::uint32_t seed);
     ~Driver();
+
+    std::function<void()> afterEachFrame;
+    /// Draws the window to the end, which otherwise happens only for a shot.
+    void rasterise();
 
     /// Runs whole frames, at least one.
     void wait(double seconds);
@@ -59,7 +63,6 @@ public:
 private:
     std::vector<Event> events_;
     app::DesktopHost host_;
-    bool drawsEveryFrame_;
     long frames_ = 0;
 };
 

@@ -24,7 +24,8 @@ int main(int argc, char** argv) try {
     if (const auto code = app::parseCommandLine(command, argc, argv)) return *code;
 
     std::signal(SIGXFSZ, SIG_IGN); // A file-size limit is then a failed write, like a full disk.
-    drive::Driver driver(options, seed, draw);
+    drive::Driver driver(options, seed);
+    if (draw) driver.afterEachFrame = [&] { driver.rasterise(); };
     for (std::string line; std::getline(std::cin, line);) std::cout << drive::answer(driver, line) << std::endl;
     return 0;
 } catch (const std::exception& error) {

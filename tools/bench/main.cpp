@@ -1,0 +1,179 @@
+// Measures the app against yardsticks of the same run, so that the figures say little about the machine.
+#include "bench/Tour.h"
+#include "support/GamePlayer.h"
+
+#include <CLI/CLI.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bench {
+namespace {
+
+using support::Player;
+
+void report(std::string_view work, double figure, double limit, std::string_view unit) {
+    fmt::print("{:<52}{:>8.2f} {:<3} at most {:>4} {:<3}{}\n", work, figure, unit, limit, unit,
+               figure > limit ? " NOT REACHED" : "");
+    std::fflush(stdout);
+}
+
+/// From starting a program until it says that its first picture is there.
+double secondsToPicture(std::vector<const char*> command) {
+    command.push_back(nullptr);
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t output;
+    posix_spawn_file_actions_init(&output);
+    posix_spawn_file_actions_adddup2(&output, ends[1], STDOUT_FILENO);
+    pid_t child = 0;
+    bool shown = false;
+    const double seconds = secondsFor([&] {
+        posix_spawn(&child, command[0], &output, nullptr, const_cast<char**>(command.data()), environ);
+        close(ends[1]);
+        char word = 0;
+        shown = read(ends[0], &word, 1) == 1;
+    });
+    waitpid(child, nullptr, 0);
+    close(ends[0]);
+    posix_spawn_file_actions_destroy(&output);
+    if (!shown) throw std::runtime_error(fmt::format("{} showed no picture", command[0]));
+    return seconds;
+}
+
+void showFirstPicture(const std::filesystem::path& data) {
+    app::DesktopHost host({.data = data});
+    host.launch();
+    host.engine().draw();
+    host.engine().window->present();
+    engine::renderer().finish();
+    std::cout << "shown" << std::endl;
+}
+
+void measureLaunch() {
+    const support::Scratch data;
+    Samples bare, ours;
+    for (int run = 0; run < 15; ++run) {
+        bare.push_back(secondsToPicture({BINARY_DIR "/bare-window"}));
+        ours.push_back(secondsToPicture({"/proc/self/exe", "--first-picture", data.path().c_str()}));
+    }
+    report("launch to the first picture, against a bare window", median(ours) / median(bare), 1.5, "x");
+}
+
+void measureTour() {
+    const struct {
+        const char* work;
+        Samples (*play)(Player&);
+        double share, limit;
+    } stops[]{{"frame, 99th percentile: writing", writing, 0.99, 3},
+              {"frame, 99th percentile: tracing", tracing, 0.99, 3},
+              {"frame, 99th percentile: painting", painting, 0.99, 3},
+              {"frame, 99th percentile: twenty bursts", twentyBursts, 0.99, 3},
+              {"frame, 99th percentile: transitions", transitions, 0.99, 3},
+              {"frame, 99th percentile: dragging the strip", draggingTheStrip, 0.99, 3},
+              {"frame, 99th percentile: train games", trainGames, 0.99, 3},
+              {"opening a colouring page, the slowest", openingPages, 1, 13},
+              {"saving a painting, the slowest", savingPaintings, 1, 30},
+              {"building a scene, the slowest", buildingScenes, 1, 40}};
+
+    Player player;
+    engine::audio().openSpeaker();
+    const double floor = Floor().measure();
+    fmt::print("F = {:.2f} ms: clearing and blending three full-screen layers at 1024x768\n", floor * 1000);
+    for (const auto& [work, play, share, limit] : stops)
+        report(work, percentile(play(player), share) / floor, limit, "F");
+    report("peak memory over that tour", peakMemory(), 175, "MB");
+}
+
+/// Compares one moment of play with the same moment after `playOn`.
+void measureWear(Player& player, std::string_view what, const std::function<void()>& playOn) {
+    // Frames and floors take turns, so that a change in the machine's mood falls on both.
+    Floor floor;
+    const auto frameTime = [&] {
+        Samples ratios(600);
+        std::ranges::generate(ratios, [&] {
+            const double frame = secondsFor([&] {
+                engine::Engine::current().advance(0);
+                player.rasterise();
+            });
+            return frame / floor.sample();
+        });
+        return median(ratios);
+    };
+    const double firstTime = frameTime(), firstMemory = residentMemory();
+    playOn();
+    report(fmt::format("growth of frame time after {}", what), 100 * (frameTime() / firstTime - 1), 5, "%");
+    report(fmt::format("growth of memory after {}", what), 100 * (residentMemory() / firstMemory - 1), 5, "%");
+}
+
+/// Whole cycles, so that the round at the end is of the first one's kind.
+void measureRounds(app::SceneId game, int rounds, std::string_view what) {
+    support::GamePlayer player(game);
+    engine::audio().openSpeaker();
+    player.wait(3);
+    measureWear(player, what, [&] {
+        player.skipRounds(rounds);
+        player.wait(3);
+    });
+}
+
+void measureLetters() {
+    constexpr int alphabets = 8, letters = 26;
+    Player player(app::sceneWriteABC, {.settings = {{app::setting::skipWord.key, app::pageSkipped}}});
+    engine::audio().openSpeaker();
+    const auto chooseA = [&] {
+        player.tapImage("balb01.png");
+        player.wait(3);
+    };
+    chooseA();
+    measureWear(player, "208 letters", [&] {
+        for (int alphabet = 0; alphabet < alphabets; ++alphabet) {
+            for (int letter = 0; letter < letters; ++letter) writeOneLetter(player);
+            chooseA();
+        }
+    });
+}
+
+/// Memory is measured for a whole process, so each part has one of its own.
+bool runApart(void (*part)()) {
+    if (fork() == 0) {
+        part();
+        std::exit(0);
+    }
+    int status = 0;
+    wait(&status);
+    return status == 0;
+}
+
+} // namespace
+} // namespace bench
+
+int main(int argc, char** argv) try {
+    using namespace bench;
+    const std::vector<std::pair<std::string, void (*)()>> parts{
+        {"tour", measureTour},
+        {"launch", measureLaunch},
+        {"letter-train", [] { measureRounds(app::sceneGameOne, 1001, "1,001 letter rounds"); }},
+        {"number-train", [] { measureRounds(app::sceneGameTwo, 1000, "1,000 number rounds"); }},
+        {"letters", measureLetters}};
+
+    std::string only;
+    std::filesystem::path firstPicture;
+    CLI::App command("Measures Scribblemoor's speed and memory, with no display", "scribblemoor-bench");
+    command.add_option("part", only, "Measure this part alone")->check(CLI::IsMember(parts));
+    command.add_option("--first-picture", firstPicture)->group("");
+    if (const auto code = app::parseCommandLine(command, argc, argv)) return *code;
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!firstPicture.empty()) {
+        showFirstPicture(firstPicture);
+        return 0;
+    }
+    for (const auto& [name, part] : parts)
+        if ((only.empty() || only == name) && !runApart(part)) return 1;
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "scribblemoor-bench: " << error.what() << '\n';
+    return 1;
+}
