@@ -14,17 +14,11 @@ constexpr float firstVoiceDelay = 2.8F;
 void WritingScene::isSuccess() {
     if (std::exchange(resultShown_, true)) return;
     playSound("correct.mp3");
-    showStamp(ResultStamp::success(uccp(240, 160), [this] { setParticle2(); }), setup_.successStampTag);
+    add(ResultStamp::success(uccp(240, 160), [this] { setParticle2(); }), setup_.frontZ, setup_.successStampTag);
     celebrate();
     scheduleOnce(&WritingScene::playSound1, firstVoiceDelay);
     scheduleOnce(&WritingScene::playSound2, lesson().secondVoiceDelay);
     scheduleOnce(&WritingScene::afterSuccess, lesson().nextDelay);
-}
-
-void WritingScene::showStamp(Ref<Node> stamp, int tag) {
-    // The stamp of a failure can outlast the reload, and so meet the next verdict.
-    discard(stamp_);
-    stamp_ = add(std::move(stamp), setup_.frontZ, tag);
 }
 
 void WritingScene::setParticle2() {
@@ -44,7 +38,7 @@ void WritingScene::playSound2() {
 void WritingScene::isFailure() {
     if (std::exchange(resultShown_, true)) return;
     playSound("wrong.mp3");
-    showStamp(ResultStamp::failure(lesson().failureStampPlace()), setup_.failureStampTag);
+    add(ResultStamp::failure(lesson().failureStampPlace()), setup_.frontZ, setup_.failureStampTag);
     scheduleOnce(&WritingScene::reloadWrite, setup_.reloadDelay);
 }
 
@@ -54,8 +48,14 @@ void WritingScene::reloadWrite() {
     flagReset();
 }
 
+void WritingScene::removeFailStamp() {
+    // A stamp can outlast the reload, and so be joined by that of the next failure.
+    while (Node* stamp = child(setup_.failureStampTag)) stamp->remove();
+}
+
 void WritingScene::cancelVerdict() {
-    discard(stamp_);
+    removeSuccessStamp();
+    removeFailStamp();
     for (const auto step : {&WritingScene::reloadWrite, &WritingScene::playSound1, &WritingScene::playSound2,
                             &WritingScene::afterSuccess})
         unschedule(step);

@@ -97,7 +97,8 @@ private:
 
     void isSuccess();
     void isFailure();
-    void showStamp(Ref<Node> stamp, int tag);
+    void removeSuccessStamp() { removeChild(setup_.successStampTag); }
+    void removeFailStamp();
     void setParticle2();
     void playSound2();
     void reloadWrite();
@@ -105,7 +106,7 @@ private:
     const Setup setup_;
     ReviewPopup reviewPopup_;
     Ref<StrokeCanvas> canvas_;
-    Ref<Node> outlineLayer_, stamp_;
+    Ref<Node> outlineLayer_;
     Ref<CheckpointLayer> checkpointLayer_;
     Ref<CrayonPicker> crayonLayer_;
     /// Each button, with the pages that show it.

@@ -1,5 +1,6 @@
 #include "numberwriting/Write123.h"
 
+#include "letterwriting/ChooserBalloon.h"
 #include "numberwriting/Counting.h"
 #include "numberwriting/NumberGuide.h"
 #include "numberwriting/NumberWordTable.h"
@@ -8,7 +9,7 @@ namespace app {
 namespace {
 
 constexpr int tagOutlineOfZero = 600;
-constexpr float choiceDelay = 0.8F, finaleSeconds = 4.8F;
+constexpr float finaleSeconds = 4.8F;
 
 } // namespace
 
@@ -55,7 +56,7 @@ void Write123::tapChooser(Vec2 location) {
     chooserTapsOpen_ = false;
     currentNumber_ = *number;
     playSound1();
-    scheduleOnce(introduces ? &Write123::setTouchedLetter : &Write123::moveWrite, choiceDelay);
+    scheduleOnce(introduces ? &Write123::setTouchedLetter : &Write123::moveWrite, ChooserBalloon::choiceDelay);
 }
 
 void Write123::setTouchedLetter() {

@@ -242,12 +242,71 @@ TEST(Write123, ASuccessIsSaidTwiceAndLeadsOnUntilTwenty) {
     }
 }
 
+auto StandsAt(int tag, int z, Vec2 centre) {
+    return AllOf(Field("tag", &NodeView::tag, tag), Field("z", &NodeView::z, z),
+                 Field("box", &NodeView::box, Property(&Rect::centre, IsAt(centre))));
+}
+
+TEST(Write123, ButtonsCrayonsAndStampsHaveTheirOwnPlacesAndLevels) {
+    Child child(countingOff);
+    EXPECT_THAT(child.imageNode("btnhome2048.png").box.centre(), IsAt({62, 700}));
+    for (const auto& [number, stampX] : {std::pair(10, 528), {11, 512}}) {
+        child.choose(number);
+        write(child, {shownWriting(child).back()});
+        EXPECT_THAT(child.imageNode("try.png"), StandsAt(1601, 1500, {stampX, 384}));
+        child.press("btnback");
+    }
+    child.choose(1);
+    EXPECT_THAT(shownOutline(child), StandsAt(601, 600, {512, 384}));
+    EXPECT_THAT(child.imageNode("btnback2048.png").box.centre(), IsAt({60, 702}));
+    EXPECT_THAT(child.imageNode("btncrayon2048.png").box.centre(), IsAt({952, 688})) << "where reset would be";
+    child.writeRightly();
+    EXPECT_THAT(child.imageNode("good.png"), StandsAt(1600, 1500, {512, 384}));
+
+    child.press("btncrayon");
+    child.wait(0.6);
+    EXPECT_THAT(child.imageNode("cyellow.png"), StandsAt(1413, 1400, {824, 600}));
+    child.wait(6.5);
+    EXPECT_FALSE(child.tagged(1400)) << "the next number finds the case put away";
+    child.writeRightly();
+}
+
+TEST(Write123, TheReviewPopupCoversTheChooserAndKeepsItsTaps) {
+    Child child;
+    status().homeReturnCount = 1;
+    child.press("btnhome");
+    EXPECT_THAT(child.imageNode("bgtransblack.png"), StandsAt(1601, 1600, {512, 384}));
+    EXPECT_THAT(child.imageNode("review.png"), StandsAt(1602, 1601, {512, 384}));
+    child.tapImage("baln00.png");
+    child.tapImage("btnlater.png");
+    EXPECT_THAT(child.listen(1), Each(Pair(_, "button.mp3")));
+    child.choose(1);
+    EXPECT_THAT(child.buttons(), ElementsAre("back"));
+}
+
+TEST(Write123, AFailureStampKeepsItsTwoSecondsThroughTheNextFailureButNotThroughTheEraser) {
+    Child child(countingOff);
+    child.choose(1);
+    const Vec2 lastCheckpoint = child.childrenOf(800).back().box.centre();
+    const auto stamps = [&] { return std::ranges::count(child.tree(), "try.png", &NodeView::image); };
+    const auto stampsAfterMistake = [&](double pause) {
+        child.wait(pause);
+        child.tap(lastCheckpoint);
+        return stamps();
+    };
+    EXPECT_EQ(stampsAfterMistake(0), 1);
+    EXPECT_EQ(stampsAfterMistake(0.9), 1) << "nothing is judged before the reload";
+    EXPECT_EQ(stampsAfterMistake(0.2), 2);
+    EXPECT_EQ(stampsAfterMistake(1.1), 2) << "the first has gone";
+    child.press("btnera");
+    EXPECT_EQ(stamps(), 0);
+}
+
 TEST(Write123, AMistakeOrTheEraserGivesTheSameNumberAgain) {
     Child child(countingOff);
     child.choose(12);
     write(child, {shownWriting(child).back()});
     EXPECT_THAT(child.heard(), ElementsAre("wrong.mp3"));
-    EXPECT_EQ(child.imageNode("try.png").tag, 1601);
     child.wait(1.05);
     child.writeRightly();
 
