@@ -8,7 +8,7 @@ namespace {
 constexpr Setting colorSetting{"qzcrayoncolor", 1, 0, DrawingColorTable.size() - 1};
 constexpr Setting saveCountSetting{"qzsavecount", 1, 0, 1'000'000'000};
 
-constexpr int backgroundZ = 100, cameraTag = 1300;
+constexpr int tableZ = 100, cameraTag = 1300;
 
 constexpr Place homePlace{26, 294, 12, 116, 44, 0, 16, 0};
 constexpr Place nextPlace{456, 160, 52, 64, 132, 0, 48, 0};
@@ -41,8 +41,8 @@ void DrawingBook::build() {
 }
 
 void DrawingBook::displayBackground() {
-    add(Sprite::cut("drawbg.png", Rect::between(Vec2(0), designSize())), backgroundZ, backgroundZ)->position =
-        uccp(240, 160);
+    table = add(Sprite::cut("drawbg.png", Rect::between(Vec2(0), designSize())), tableZ, tableZ);
+    table->position = uccp(240, 160);
 }
 
 void DrawingBook::displayMainMenu() {

@@ -87,7 +87,7 @@ private:
     Ref<MenuItem> homeItem, nextItem, prevItem, checkItem, eraserItem, sizeItem, toolItem;
     ReviewPopup popup{*this, popupZ};
 
-    Ref<Node> stripLayer;
+    Ref<Node> table, stripLayer;
     StripMotion strip{currentPlatform(), status().drawPage};
 
     Ref<Node> paletteLayerLeft, paletteLayerRight;

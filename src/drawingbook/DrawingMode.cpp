@@ -71,6 +71,7 @@ void DrawingBook::setMode(Mode next) {
     const bool landed = mode == Mode::painting;
     checkItem->enabled = eraserItem->enabled = landed;
     canvas.setVisible(landed);
+    table->covered = stripLayer->covered = landed;
 }
 
 void DrawingBook::fly(Vec2 destination, int side, void (DrawingBook::*after)()) {

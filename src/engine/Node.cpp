@@ -137,7 +137,7 @@ bool Node::isScheduled(const TimerKey& key) const {
 }
 
 void Node::render(Renderer& renderer, const Transform& parentToTarget) const {
-    if (!visible) return;
+    if (!visible || covered) return;
     const Transform toTarget = parentToTarget * toParent();
     inDrawingOrder(
         children_, [&] { draw(renderer, toTarget); }, [&](const Node& child) { child.render(renderer, toTarget); });

@@ -57,6 +57,8 @@ public:
     /// 0 to 255. It does not pass to the children.
     int opacity = 255;
     bool visible = true;
+    /// Set while other nodes hide all of it, to spare the cost of drawing it. It still counts as shown.
+    bool covered = false;
 
     void setScale(float uniform) { scale = Vec2(uniform); }
 

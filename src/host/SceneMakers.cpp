@@ -1,7 +1,7 @@
 #include "host/SceneMakers.h"
 
-#include "lettertrain/GameOne.h"
 #include "drawingbook/DrawingBook.h"
+#include "lettertrain/GameOne.h"
 #include "letterwriting/WriteABC.h"
 #include "numbertrain/GameTwo.h"
 #include "numberwriting/Write123.h"

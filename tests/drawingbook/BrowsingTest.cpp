@@ -58,6 +58,10 @@ TEST_P(Browsing, TheToolsSlideInAndAllComesBackToItsPlace) {
         EXPECT_FALSE(book.tagged(tag)->box.intersects(canvas)) << tag;
     }
 
+    const Image asDrawn = book.shot();
+    stage().scene()->forEach([](Node& node) { node.covered = false; });
+    EXPECT_TRUE(book.shot() == asDrawn) << "What is not drawn must really be covered.";
+
     book.check();
     EXPECT_EQ(boxes(), before);
 }

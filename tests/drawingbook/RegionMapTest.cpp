@@ -72,5 +72,16 @@ TEST(RegionMap, AWrongSizedOutlineIsABlankPageAndStraySeedsAreSkipped) {
     }
 }
 
+TEST(RegionSeeds, OneThatLacksItsIdOrItsPlaceIsLeftOut) {
+    const auto seeds = readRegionSeeds(engine::PropertyList::parse(R"(<plist><dict><key>objects</key><array>
+        <dict><key>where</key><string>3</string></dict>
+        <dict><key>pos</key><string>{1, 2}</string></dict>
+        <dict><key>pos</key><string>{30.5, 40}</string><key>where</key><string>12th</string></dict>
+        </array></dict></plist>)"));
+    ASSERT_EQ(seeds.size(), 1U);
+    EXPECT_EQ(seeds[0].id, 12);
+    EXPECT_EQ(seeds[0].position, engine::Vec2(30.5F, 40));
+}
+
 } // namespace
 } // namespace app
