@@ -61,6 +61,7 @@ void Sprite::draw(Renderer& renderer, const Transform& toTarget) const {
     const bool withinImage = part_.right() <= texture_->size().x && part_.top() <= texture_->size().y;
     const Rect source = withinImage ? part_.overlap(texture_->inked.grown(1)) : part_;
     if (source.isEmpty()) return;
+    if (std::abs(glm::determinant(toTarget.linear)) < 0.45F * 0.45F) texture_->prepareToShrink();
     const Rect place{source.x - part_.x, part_.top() - source.top(), source.width, source.height};
     const auto level = static_cast<std::uint8_t>(std::min(opacity, 255));
     renderer.draw(*texture_, {toTarget.corners(place), source, {level, level, level, level}}, blend);

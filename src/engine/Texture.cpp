@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ranges>
 
 namespace engine {
@@ -48,7 +49,19 @@ Texture::~Texture() {
     glDeleteTextures(1, &name_);
 }
 
+void Texture::prepareToShrink() {
+    static const bool anySizeShrinks =
+        std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_OES_texture_npot") != nullptr;
+    if (shrinks_ || !smooth_ || framebuffer_ || !anySizeShrinks) return;
+    shrinks_ = true;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
 void Texture::setSmooth(bool smooth) {
+    smooth_ = smooth;
+    shrinks_ = false;
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);

@@ -23,6 +23,9 @@ public:
     Vec2 size() const { return size_; }
     /// Smooth (the default) or pixel-exact filtering.
     void setSmooth(bool smooth);
+    /// Keeps fine lines from breaking up where a smooth texture is drawn at less than half its size. It does nothing
+    /// for one that is drawn into, whose smaller copies would go stale.
+    void prepareToShrink();
 
     // Filling pixels is most of a frame's cost, so a texture knows where there is nothing to draw or to blend.
     /// Every pixel outside this rectangle, whose y runs down, is transparent.
@@ -34,6 +37,7 @@ private:
 
     Vec2 size_;
     unsigned name_ = 0, framebuffer_ = 0;
+    bool smooth_ = true, shrinks_ = false;
 };
 
 } // namespace engine
