@@ -19,9 +19,12 @@ struct CargoRules {
     float pulse, wobble;
 };
 
+inline constexpr ByPlatform<float> trainLetterScale{.p2048 = 0.54F, .p1136 = 0.56F, .others = 0.5F};
+inline constexpr ByPlatform<float> trainPictureScale{.p2048 = 0.27F, .p1136 = 0.28F, .others = 0.26F};
+
 /// For letters and numbers.
-inline constexpr CargoRules glyphCargo{{.p2048 = 0.54F, .p1136 = 0.56F, .others = 0.5F}, 0.15F, 0.1F};
-inline constexpr CargoRules pictureCargo{{.p2048 = 0.27F, .p1136 = 0.28F, .others = 0.26F}, 0.1F, 0.06F};
+inline constexpr CargoRules glyphCargo{.scale = trainLetterScale, .pulse = 0.15F, .wobble = 0.1F};
+inline constexpr CargoRules pictureCargo{.scale = trainPictureScale, .pulse = 0.1F, .wobble = 0.06F};
 
 class CargoTrain : public Node {
 public:
@@ -69,6 +72,7 @@ private:
     void nameCargo(int car, float growth);
 
     void successCh();
+    void sucTrain(int car);
     void sucAllTrain();
     void endTrain();
     static void failCh();

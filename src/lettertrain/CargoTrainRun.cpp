@@ -82,9 +82,13 @@ void CargoTrain::failCh() {
 void CargoTrain::successCh() {
     float time = 0;
     for (int car = 0; car < carCount(); ++car, time += secondsPerCar)
-        scheduleOnce(fmt::format("sucTrain{}", car + 1), time, [this, car] { nameCargo(car, rules_.pulse); });
+        scheduleOnce(fmt::format("sucTrain{}", car + 1), time, [this, car] { sucTrain(car); });
     scheduleOnce(&CargoTrain::sucAllTrain, time);
     scheduleOnce(&CargoTrain::endTrain, time + 0.4F);
+}
+
+void CargoTrain::sucTrain(int car) {
+    nameCargo(car, rules_.pulse);
 }
 
 void CargoTrain::sucAllTrain() {

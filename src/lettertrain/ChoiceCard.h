@@ -7,14 +7,18 @@ namespace app {
 
 enum class CardLayout { grid, row, trainRow };
 
+/// What each movement adds to the resting scale: the touched card's, a right item's, a wrong item's, and that of the
+/// right item when it is revealed after a wrong one.
+struct CardGrowth {
+    float pulse = 0.1F, wobble = 0, shake = 0, revealWobble = 0;
+};
+
 /// How the cards of a kind of round look, and how they answer a touch.
 struct CardRules {
     CardLayout layout;
     ByPlatform<float> cardScale, itemScale;
     int burstKind;
-    /// What each movement adds to the resting scale: the touched card's, a right item's, a wrong item's, and that of
-    /// the right item when it is revealed after a wrong one.
-    float cardPulse = 0.1F, wobble = 0, shakeGrowth = 0, revealWobble = 0;
+    CardGrowth growth;
 };
 
 /// Of the cards in the grid.

@@ -18,9 +18,12 @@ constexpr ByPlatform<float> cardLetterScale = cardScale, cardPictureScale{.other
 constexpr ByPlatform<float> rowCardScale{.p2048 = 0.48F, .others = 0.44F};
 constexpr ByPlatform<float> rowLetterScale{.p2048 = 0.6F, .others = 0.48F};
 
-constexpr CardRules letterGrid{CardLayout::grid, cardScale, cardLetterScale, 2, 0.1F, 0.16F, 0.3F, 0.16F};
-constexpr CardRules letterRow{CardLayout::row, rowCardScale, rowLetterScale, 4, 0.1F, 0.16F, 0.3F, 0.16F};
-constexpr CardRules pictureGrid{CardLayout::grid, cardScale, cardPictureScale, 2, 0.1F, 0.048F, 0.08F, 0.05F};
+constexpr CardGrowth letterGrowth{.wobble = 0.16F, .shake = 0.3F, .revealWobble = 0.16F};
+constexpr CardGrowth pictureGrowth{.wobble = 0.048F, .shake = 0.08F, .revealWobble = 0.05F};
+
+constexpr CardRules letterGrid{CardLayout::grid, cardScale, cardLetterScale, 2, letterGrowth};
+constexpr CardRules letterRow{CardLayout::row, rowCardScale, rowLetterScale, 4, letterGrowth};
+constexpr CardRules pictureGrid{CardLayout::grid, cardScale, cardPictureScale, 2, pictureGrowth};
 
 } // namespace
 

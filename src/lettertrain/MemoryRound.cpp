@@ -81,18 +81,28 @@ void MemoryRound::openPick() {
     if (!held_) return;
     const int card = *std::exchange(held_, std::nullopt);
     memoryOpen_.set(card);
-    if (firstPick_) {
-        secondPick_ = card;
-        cardFlip(back(card), face(card), halfTurnSeconds, [this] { checkTouched(); });
-    } else {
-        firstPick_ = card;
-        cardFlip(back(card), face(card), halfTurnSeconds, nullptr);
-    }
+    if (firstPick_)
+        secondOpen(card);
+    else
+        firstOpen(card);
+}
+
+void MemoryRound::firstOpen(int card) {
+    firstPick_ = card;
+    cardFlip(back(card), face(card), halfTurnSeconds, nullptr);
+}
+
+void MemoryRound::secondOpen(int card) {
+    secondPick_ = card;
+    cardFlip(back(card), face(card), halfTurnSeconds, [this] { checkTouched(); });
 }
 
 void MemoryRound::checkTouched() {
     if (memoryWords_[*firstPick_] != memoryWords_[*secondPick_]) {
-        roundLayer_.scheduleOnce("close", 0.3F, [this] { closePicks(); });
+        roundLayer_.scheduleOnce("close", 0.3F, [this] {
+            firstClose();
+            secondClose();
+        });
         return;
     }
     showMatch(*firstPick_, *secondPick_);
@@ -100,18 +110,21 @@ void MemoryRound::checkTouched() {
     if (memoryOpen_.all()) roundLayer_.scheduleOnce("done", 1.5F, onDone_);
 }
 
-void MemoryRound::showMatch(int first, int second) {
-    const int matchedWord = memoryWords_[first];
+void MemoryRound::showMatch(int matchedFirst, int matchedSecond) {
+    const int matchedWord = memoryWords_[matchedFirst];
     WordLabel::showOnBar(roundLayer_, alphabet_.capitalWordLabel(matchedWord), labelTag, 0.5F);
     roundLayer_.scheduleOnce("match", 0.25F, [=, this] {
-        for (const int card : {first, second})
+        for (const int card : {matchedFirst, matchedSecond})
             roundLayer_.child(pictureTag + card)->run(swell(memoryPictureScale, 0.4F, 0.2F, 0.2F));
         playSound(alphabet_.wordVoice(matchedWord));
     });
 }
 
-void MemoryRound::closePicks() {
+void MemoryRound::firstClose() {
     cardFlip(face(*firstPick_), back(*firstPick_), 0.1F, nullptr);
+}
+
+void MemoryRound::secondClose() {
     cardFlip(face(*secondPick_), back(*secondPick_), halfTurnSeconds, [this] { resetTouched(); });
 }
 

@@ -38,9 +38,12 @@ private:
     /// The card narrows to its edge, and widens again with its other side showing.
     static void cardFlip(const Side& from, const Side& to, float squashSeconds, const std::function<void()>& onTurned);
 
+    void firstOpen(int card);
+    void secondOpen(int card);
     void checkTouched();
-    void showMatch(int first, int second);
-    void closePicks();
+    void showMatch(int matchedFirst, int matchedSecond);
+    void firstClose();
+    void secondClose();
     void resetTouched();
 
     Node& roundLayer_;

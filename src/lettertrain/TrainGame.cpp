@@ -4,8 +4,6 @@
 #include "lettertrain/CorrectStamp.h"
 #include "shell/LoadS.h"
 
-#include <utility>
-
 namespace app {
 namespace {
 
@@ -40,11 +38,9 @@ void TrainGame::moveToHome() {
 void TrainGame::setGame() {
     CorrectStamp::removeCorrectStamp(*this);
     backdropCanvas_.resetCanvasColor();
-    if (roundLayer) {
-        roundLayer->remove();
-        ++roundCounter;
-    }
-    if (trainLayer_) std::exchange(trainLayer_, nullptr)->remove();
+    if (roundLayer) ++roundCounter;
+    discard(roundLayer);
+    discard(trainLayer_);
     assets().purge();
 
     answerLocked_ = false;

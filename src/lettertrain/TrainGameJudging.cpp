@@ -32,7 +32,7 @@ std::optional<int> TrainGame::touchCard(Vec2 point) {
     if (!slot) return std::nullopt;
     setParticle4(point, cardRules_.burstKind);
     playChooseSound();
-    ChoiceCard::in(*roundLayer, *slot).frame.run(press(cardRules_.cardScale(), cardRules_.cardPulse));
+    ChoiceCard::in(*roundLayer, *slot).frame.run(press(cardRules_.cardScale(), cardRules_.growth.pulse));
     return slot;
 }
 
@@ -41,10 +41,10 @@ bool TrainGame::pickCard(Vec2 point) {
     if (!slot) return false;
     Node& item = ChoiceCard::in(*roundLayer, *slot).item;
     if (slot == cards.answerIndex) {
-        item.run(itemWobble(cardRules_.itemScale(), cardRules_.wobble));
+        item.run(itemWobble(cardRules_.itemScale(), cardRules_.growth.wobble));
         isSuccess();
     } else {
-        item.run(itemShake(cardRules_.itemScale(), cardRules_.shakeGrowth));
+        item.run(itemShake(cardRules_.itemScale(), cardRules_.growth.shake));
         isFailure();
     }
     return true;
@@ -86,7 +86,7 @@ void TrainGame::isFailure() {
 
 void TrainGame::afterFail() {
     ChoiceCard::in(*roundLayer, cards.answerIndex)
-        .item.run(itemWobble(cardRules_.itemScale(), cardRules_.revealWobble));
+        .item.run(itemWobble(cardRules_.itemScale(), cardRules_.growth.revealWobble));
     showAnswer(revealed);
 }
 

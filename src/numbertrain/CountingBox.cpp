@@ -7,6 +7,7 @@ namespace app {
 namespace {
 
 constexpr Place emptyBoxPlace = Place::centred(240, 189);
+constexpr float burstLifeVariance = 1.0F;
 
 struct GridRow {
     int upTo;
@@ -45,15 +46,20 @@ void CountingBox::count(Vec2 point) {
 }
 
 void CountingBox::playSound3() {
-    playSound(NumberWordTable::voice(static_cast<int>(boxCounted_.count()), status().getLanguage()));
+    const int boxTapCount = static_cast<int>(boxCounted_.count());
+    playSound(NumberWordTable::voice(boxTapCount, status().getLanguage()));
 }
 
 void CountingBox::celebrate(int burstZ) {
     for (int index = 0; index < boxCount_; ++index) {
         stopIconAction(animal(index), boxCount_);
-        countingBurst(boxCount_, index + 1, 1.0F).addTo(*parent(), animal(index).position, burstZ);
+        setParticle3(index, burstZ);
         iconAction(animal(index), boxCount_);
     }
+}
+
+void CountingBox::setParticle3(int index, int z) {
+    countingBurst(boxCount_, index + 1, burstLifeVariance).addTo(*parent(), animal(index).position, z);
 }
 
 } // namespace app

@@ -24,6 +24,7 @@ public:
 private:
     Node& animal(int index) const { return *child(firstAnimalTag + index); }
     void playSound3();
+    void setParticle3(int index, int z);
 
     int boxCount_;
     std::bitset<NumberWordTable::lastNumber> boxCounted_;

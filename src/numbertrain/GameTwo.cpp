@@ -12,11 +12,12 @@ constexpr int numberWordTag = 332;
 constexpr ByPlatform<float> cardNumberScale = cardScale;
 constexpr ByPlatform<float> rowCardScale{.others = 0.44F}, rowNumberScale{.others = 0.48F};
 
-constexpr CardRules numberGrid{CardLayout::grid, cardScale, cardNumberScale, 2, 0.1F, 0.16F, 0.32F, 0.16F};
+constexpr CardGrowth gridGrowth{.wobble = 0.16F, .shake = 0.32F, .revealWobble = 0.16F};
+constexpr CardGrowth rowGrowth{.pulse = 0.05F, .wobble = 0.08F, .shake = 0.16F, .revealWobble = 0.08F};
 
-constexpr CardRules numberRow(int burstKind) {
-    return {CardLayout::row, rowCardScale, rowNumberScale, burstKind, 0.05F, 0.08F, 0.16F, 0.08F};
-}
+constexpr CardRules numberGrid{CardLayout::grid, cardScale, cardNumberScale, 2, gridGrowth};
+constexpr CardRules howManyRow{CardLayout::row, rowCardScale, rowNumberScale, 4, rowGrowth};
+constexpr CardRules boxRow{CardLayout::row, rowCardScale, rowNumberScale, 3, rowGrowth};
 
 std::string numberImage(int number) {
     return fmt::format("gn{:02}.png", number);
@@ -31,8 +32,8 @@ std::string numberVoice(int number) {
 GameTwo::GameTwo() : TrainGame(sceneGameTwo, {roundZ, smokeZ, "game123train.png", BackdropCanvas::backwards}) {}
 
 void GameTwo::buildRound() {
-    if (animalLayer_) animalLayer_->remove();
-    animalLayer_ = countingBox_ = nullptr;
+    discard(animalLayer_);
+    countingBox_ = nullptr;
 
     switch (roundKind()) {
     case roundNumberCards:
@@ -46,12 +47,12 @@ void GameTwo::buildRound() {
         break;
     case roundHowMany: {
         const HowManyDraw draw = drawHowMany();
-        dealNumbers(draw.cards, numberRow(4));
+        dealNumbers(draw.cards, howManyRow);
         makeAnimals(draw);
         break;
     }
     case roundCountingBox:
-        dealNumbers(drawNumberCards(), numberRow(3));
+        dealNumbers(drawNumberCards(), boxRow);
         setAnimal(cards.answer());
         break;
     }
