@@ -20,6 +20,7 @@ Variables variablesOf(const Outline& outline) {
         throw std::runtime_error(fmt::format("{}: more than {} strokes", outline.text, mostStrokes));
     Variables variables{{"w", toText(outline.size.x)},
                         {"h", toText(outline.size.y)},
+                        {"left", toText(boundsOf(outline.strokes).x)},
                         {"top_line", toText(outline.topLine)},
                         {"middle_line", toText(outline.middleLine)},
                         {"baseline", toText(outline.baseline)},
@@ -47,6 +48,7 @@ std::string strokesJson(const std::vector<Outline>& outlines) {
         std::vector<std::string> strokes;
         for (const auto& stroke : outline.strokes) {
             std::vector<std::string> points;
+            points.reserve(stroke.size());
             for (const auto point : stroke) points.push_back(fmt::format("[{:.1f},{:.1f}]", point.x, point.y));
             strokes.push_back(fmt::format("[{}]", fmt::join(points, ",")));
         }
