@@ -106,7 +106,7 @@ void CountingPage::burst(int index, Vec2 point, float lifeVariance) {
 }
 
 void CountingPage::setParticle3() {
-    playSound("btnok.mp3");
+    playParticleSound();
     for (int i = 0; i < number_; ++i) {
         Node& badge = *child(tagFirstBadge + i);
         burst(i, badge.position, 1.0F);
@@ -141,8 +141,8 @@ void CountingPage::leave(std::function<void()> onGone) {
     playSound(sounds.at(exit));
 
     if (exit == slideLeft || exit == slideRight) {
-        const float distance = 2 * designSize().x;
-        run(sequence(moveBy(0.8F, {exit == slideLeft ? -distance : distance, 0}), call(std::move(onGone))));
+        const float slideWidth = designSize().x;
+        run(sequence(moveBy(0.8F, {(exit == slideLeft ? -2 : 2) * slideWidth, 0}), call(std::move(onGone))));
         return;
     }
 

@@ -8,11 +8,11 @@ namespace app {
 namespace {
 
 constexpr int widestNumber = 20;
-constexpr ByPlatform<float> numberScale{.p2048 = 1.15f, .others = 1.0f};
-constexpr ByPlatform<float> widestNumberScale{.p2048 = 1.1f, .others = 1.0f};
+constexpr ByPlatform<float> numberScale{.p2048 = 1.15F, .others = 1.0F};
+constexpr ByPlatform<float> widestNumberScale{.p2048 = 1.1F, .others = 1.0F};
 
 constexpr ByPlatform<std::string_view> strokeOrderFile{.p2048 = "numberpad.plist", .others = "numberphone.plist"};
-constexpr ByPlatform<float> checkpointScale{.p2048 = 1.8f, .others = 1.6f};
+constexpr ByPlatform<float> checkpointScale{.p2048 = 1.8F, .others = 1.6F};
 
 } // namespace
 

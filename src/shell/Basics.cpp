@@ -10,6 +10,14 @@ void playButtonSound() {
     playSound("button.mp3");
 }
 
+void playChooseSound() {
+    playSound("btnchoose.mp3");
+}
+
+void playParticleSound() {
+    playSound("btnok.mp3");
+}
+
 Ref<Label> outlinedLabel(std::string text, int size, Color color, int outlineWidth, Vec2 position) {
     return Label::create(std::move(text), {"fonts/kgb.ttf", size, color, white, outlineWidth}, position);
 }

@@ -19,6 +19,10 @@ using namespace engine;
 void playSound(const std::string& file);
 /// The click of a button.
 void playButtonSound();
+/// The sound of a setting or a page being chosen.
+void playChooseSound();
+/// The chime that goes with many bursts of stars at once.
+void playParticleSound();
 
 /// A label in the app's font, with a white outline.
 Ref<Label> outlinedLabel(std::string text, int size, Color color, int outlineWidth, Vec2 position = Vec2(0));

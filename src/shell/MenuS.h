@@ -48,7 +48,6 @@ private:
     void tapSettings(Vec2 location);
     void checkSetting(int index);
     void placeCheckBox(int index);
-    static void playChooseSound();
 
     static constexpr auto trainSound = "train01.mp3";
 

@@ -55,8 +55,4 @@ void MenuS::checkSetting(int index) {
     playChooseSound();
 }
 
-void MenuS::playChooseSound() {
-    playSound("btnchoose.mp3");
-}
-
 } // namespace app

@@ -27,7 +27,7 @@ void Balloons::show(const TracePage& page, int lineCount) {
 
 Balloons::Balloon* Balloons::unpoppedAt(Vec2 point) {
     const auto found = std::ranges::find_if(
-        lively, [&](const Balloon& balloon) { return !balloon.popped && balloon.sprite->isAt(point); });
+        lively, [&](const Balloon& balloon) { return !balloon.balloonPopped && balloon.sprite->isAt(point); });
     return found == lively.end() ? nullptr : &*found;
 }
 
@@ -39,18 +39,22 @@ void Balloons::balAni(Vec2 point) {
 void Balloons::balAni2(Vec2 point) {
     auto* balloon = unpoppedAt(point);
     if (!balloon) return;
-    balloon->popped = true;
+    balloon->balloonPopped = true;
     balloon->sprite->stopActions();
     balloon->sprite->setScale(restScale);
     playSound("effect05.mp3");
     balloon->sprite->run(sequence(moveBy(0.5F, flight), delay(0.5F), scaleTo(0, 0), moveBy(0, -flight),
-                                  scaleTo(0.2F, restScale), call([balloon] { balloon->popped = false; })));
+                                  scaleTo(0.2F, restScale), call([balloon] { balloon->dBal(); })));
 }
 
 void Balloons::successbalAction() {
+    for (const auto& balloon : lively) setAni2(*balloon.sprite);
+}
+
+void Balloons::setAni2(Node& balloon) const {
     const float stretched = restScale + bobGrowth();
     const auto bob = sequence(scaleTo(0.4F, Vec2(stretched, restScale)), scaleTo(0.4F, Vec2(restScale, stretched)));
-    for (const auto& balloon : lively) balloon.sprite->run(repeatForever(bob));
+    balloon.run(repeatForever(bob));
 }
 
 } // namespace app

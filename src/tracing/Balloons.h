@@ -21,10 +21,15 @@ public:
 private:
     struct Balloon {
         Node* sprite;
-        bool popped = false;
+        /// It takes no touches until it has grown back.
+        bool balloonPopped = false;
+
+        void dBal() { balloonPopped = false; }
     };
 
     Balloon* unpoppedAt(Vec2 point);
+    /// The endless bob.
+    void setAni2(Node& balloon) const;
 
     std::vector<Balloon> lively;
     float restScale = 1;

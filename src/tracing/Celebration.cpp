@@ -28,7 +28,7 @@ void TRACE::dotAction() {
 }
 
 void TRACE::doLastPong() {
-    playSound("btnok.mp3");
+    playParticleSound();
     for (const auto& line : lines)
         for (const auto& dot : line) setParticle2(dot.position()).settings.lifeVariance = burstLifeVariance;
 }

@@ -14,8 +14,8 @@ std::string noteFile(int index) {
 } // namespace
 
 std::vector<std::string> NoteSeries::preloaded() {
-    std::vector<std::string> files;
-    for (int index = 0; index < noteCount - 1; ++index) files.push_back(noteFile(index));
+    std::vector<std::string> files(noteCount - 1);
+    for (int index = 0; auto& file : files) file = noteFile(index++);
     return files;
 }
 

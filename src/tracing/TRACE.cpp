@@ -12,7 +12,7 @@ constexpr Place homePlace{25, 294, 16, 112, 10, -6, 10, -10};
 struct ThumbnailRow {
     float firstX, y, step;
     /// The current page's thumbnail has the scale plus the enlargement.
-    float scale, enlargement;
+    float thumbnailScale, enlargement;
 };
 constexpr ByPlatform<ThumbnailRow> thumbnailRow{.p2048 = ThumbnailRow{80, 318, 40, 0.88F, 0.2F},
                                                 .p1136 = ThumbnailRow{48, 296, 43, 0.82F, 0.18F},
@@ -62,8 +62,8 @@ void TRACE::displayMainMenu() {
 
 void TRACE::setMenuSize() {
     const auto row = thumbnailRow();
-    for (const auto& thumbnail : thumbnailLayer->children()) thumbnail->setScale(row.scale);
-    thumbnailLayer->child(thumbnailZ + currentPage)->setScale(row.scale + row.enlargement);
+    for (const auto& thumbnail : thumbnailLayer->children()) thumbnail->setScale(row.thumbnailScale);
+    thumbnailLayer->child(thumbnailZ + currentPage)->setScale(row.thumbnailScale + row.enlargement);
 }
 
 void TRACE::setscLayer() {
@@ -83,7 +83,7 @@ void TRACE::changePage(int number) {
     pageFinished = false;
     currentPage = number;
 
-    playSound("btnchoose.mp3");
+    playChooseSound();
     canvas->clear();
     setMenuSize();
     displayBackground();

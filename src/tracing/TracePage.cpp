@@ -43,7 +43,7 @@ const TracePage& TracePage::numbered(int number) {
          .balloons = {at(45, 180, 64), at(435, 180, 64), at(45, 69, 24), at(435, 69, 24)}},
         {.pictures = {{10, at(120, 140, 64)}, {10, at(360, 140, 64)}},
          .balloons = {at(32, 60, 24), at(210, 60, 24), at(271, 60, 24), at(449, 60, 24)},
-         .offsetY = 10},
+         .pageOffsetY = 10},
         {.pictures = {{11, at(240, 140, 54)}},
          .pictureScale = {.p2048 = 1, .others = 0.8F},
          .balloons = {at(60, 200, 104, 16), at(420, 200, 104, 48), at(60, 80, 24, 16), at(420, 80, 24, 48)},
@@ -53,7 +53,7 @@ const TracePage& TracePage::numbered(int number) {
 }
 
 Vec2 TracePage::shownAt(Place place, PlatformType platform) const {
-    place.y += offsetY;
+    place.y += pageOffsetY;
     return place[platform];
 }
 

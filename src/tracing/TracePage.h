@@ -27,7 +27,7 @@ struct TracePage {
     /// This many balloons in a row share a colour.
     int balloonsPerLine = 2;
     /// Base-space points by which everything on the page is raised.
-    float offsetY = 0;
+    float pageOffsetY = 0;
 
     /// Where a place of this page is shown, in design points.
     engine::Vec2 shownAt(Place place, PlatformType platform = currentPlatform()) const;

@@ -25,7 +25,7 @@ struct Page {
 
 Page pageOf(const WritingGuide& guide) {
     const Vec2 size = sizeOfOutline(guide.outlineImage) * guide.outlineScale,
-               corner = guide.outlinePosition - size / 2.f;
+               corner = guide.outlinePosition - size / 2.0F;
     Page page{guide.outlineImage, writingOf(guide.outlineImage, {corner.x, corner.y, size.x, size.y}), {}};
     const auto list =
         engine::PropertyList::parse(engine::readFile(BINARY_DIR "/assets/" + guide.strokeOrderFile).value());

@@ -31,16 +31,16 @@ struct Unseen {
 constexpr std::array<Unseen, 2> unseenParts{{{8, 0}, {64, 22}}};
 
 /// Only the strays towards a box can touch it early, so that risk counts for less than that of missing it.
-constexpr float earlyTouchWeight = 0.3f;
+constexpr float earlyTouchWeight = 0.3F;
 /// The cost of each point by which a place is too cramped; it outweighs everything else.
 constexpr float crampedWeight = 4;
 /// The cost of leaving 100 points of a stroke unchecked at its start, on its way, at its end and at a turning point; it
 /// grows as the square.
-constexpr float uncheckedStart = 0.08f, uncheckedWay = 0.003f, uncheckedEnd = 0.03f, uncheckedTip = 0.08f;
+constexpr float uncheckedStart = 0.08F, uncheckedWay = 0.003F, uncheckedEnd = 0.03F, uncheckedTip = 0.08F;
 
 /// Where a box is tried, from a point of the stroke.
-constexpr std::array shiftsX{0.f, -7.f, 7.f, -14.f, 14.f};
-constexpr std::array shiftsY{0.f, -11.f, 11.f, -23.f, 23.f, -34.f, 34.f};
+constexpr std::array shiftsX{0.0F, -7.0F, 7.0F, -14.0F, 14.0F};
+constexpr std::array shiftsY{0.0F, -11.0F, 11.0F, -23.0F, 23.0F, -34.0F, 34.0F};
 /// The sides and corners of a square, since a finger may stray along both axes at once.
 constexpr std::array<Vec2, 8> strayDirections{{{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
 
@@ -50,7 +50,7 @@ float chanceOfStraying(float room) {
 }
 
 float unchecked(float weight, float length) {
-    const float hundreds = std::max(0.f, length) / 100;
+    const float hundreds = std::max(0.0F, length) / 100;
     return weight * hundreds * hundreds;
 }
 
@@ -80,7 +80,7 @@ struct Box {
                 const Vec2 toEdge = half - (slid - centre) * direction;
                 room += std::min(direction.x != 0 ? toEdge.x : never, direction.y != 0 ? toEdge.y : never);
             }
-            grew = room > before + 0.5f;
+            grew = room > before + 0.5F;
         }
         return room;
     }
@@ -111,7 +111,7 @@ class Chain {
 public:
     /// `earlier` holds the points of all the strokes before this one.
     Chain(const Stroke& stroke, int start, Points earlier, Vec2 boxSize, bool endsForm)
-        : stroke_(stroke), earlier_(earlier), half_(boxSize / 2.f), endsForm_(endsForm), start_(start),
+        : stroke_(stroke), earlier_(earlier), half_(boxSize / 2.0F), endsForm_(endsForm), start_(start),
           last_(static_cast<int>(stroke.size()) - 1),
           spacing_(last_ > 0 ? glm::distance(stroke[0], stroke[1]) : approach), tips_(tipsOf(stroke)),
           links_(stroke.size()) {
@@ -142,7 +142,7 @@ private:
     /// The cost of a place where a finger may stray by `room` and no more. No box on an upright stroke gives more
     /// room than half its width, and no place should give less.
     float riskOf(float room) const {
-        return chanceOfStraying(room) + crampedWeight * std::max(0.f, half_.x - 1 - room);
+        return chanceOfStraying(room) + crampedWeight * std::max(0.0F, half_.x - 1 - room);
     }
 
     /// The cost of a link that lets the finger skip a turning point, such as the top of a d or the tail of a p.
@@ -188,7 +188,7 @@ private:
         keep(last_ == 0 ? ending_ : links_[passed], asFirst, nullptr);
 
         // Half a stroke should not pass for the whole, and must not where that would complete the form.
-        const float fromHalfway = std::max(0.f, box.distanceTo(stretch(0, last_ / 2 + 1)));
+        const float fromHalfway = std::max(0.0F, box.distanceTo(stretch(0, last_ / 2 + 1)));
         const float asLast = unchecked(uncheckedEnd, lengthOf(last_ - met)) +
                              earlyTouchWeight * (endsForm_ ? riskOf(fromHalfway) : chanceOfStraying(fromHalfway));
 

@@ -19,7 +19,7 @@ constexpr int curveSegments = 24;
 constexpr float degreesPerSegment = 3;
 /// How many points to each side tell the direction of a stroke.
 constexpr int cornerSpan = 3;
-constexpr float hairpin = -0.95f;
+constexpr float hairpin = -0.95F;
 
 float readNumber(std::istream& words) {
     std::string word;

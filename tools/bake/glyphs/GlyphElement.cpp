@@ -14,7 +14,7 @@ using engine::Vec2;
 
 constexpr float capitalHeight = Forms::baseline - Forms::topLine;
 /// A dot as narrow as its stem looks too small.
-constexpr float dotGrowth = 1.18f;
+constexpr float dotGrowth = 1.18F;
 
 std::string lines(const Form& form, const std::string& colour, float width, float border) {
     std::string svg =
@@ -29,10 +29,10 @@ std::string glyph(const Forms& forms, const Variables& attributes) {
     const auto number = [&](std::string_view name, float fallback) {
         return static_cast<float>(toNumber(attributeOr(attributes, name, toText(fallback))));
     };
-    const float weight = number("weight", 0.17f);
+    const float weight = number("weight", 0.17F);
     const float pen = capitalHeight * weight / (1 - weight);
     const auto form = forms.set(attributeOr(attributes, "text", ""), Forms::defaultStyle,
-                                pen + capitalHeight * number("spacing", 0.13f));
+                                pen + capitalHeight * number("spacing", 0.13F));
     const auto bounds = boundsOf(form);
 
     float scale = number("size", 32) / (capitalHeight + pen);

@@ -24,7 +24,7 @@ constexpr int shaftPoints = 8, arrowPoints = 12, betweenArrows = 56;
 constexpr int dashPoints = 3, dashPeriod = 5;
 
 /// The cosine of the change of direction.
-constexpr float corner = 0.7f;
+constexpr float corner = 0.7F;
 
 Vec2 sideOf(Vec2 direction) {
     return {-direction.y, direction.x};
@@ -55,7 +55,7 @@ Arrow turningArrow(const Stroke& stroke, int tip) {
     constexpr int turnSegments = 8;
     Stroke shaft{stroke[tip] - back - ahead * (2 * lane)};
     for (int i = 0; i <= turnSegments; ++i) {
-        const float angle = glm::radians(180.f * static_cast<float>(i) / turnSegments);
+        const float angle = glm::radians(180.0F * static_cast<float>(i) / turnSegments);
         shaft.push_back(stroke[tip] - back * std::cos(angle) + ahead * (lane * std::sin(angle)));
     }
     shaft.push_back(stroke[tip] + back - ahead * (lane / 2));

@@ -32,7 +32,7 @@ Outline layOut(const Forms& forms, std::string_view text, int style, Vec2 room, 
     const Vec2 fit = room / glm::max(bounds.size(), Vec2(1));
     const float scale = std::min({greatestScale, fit.x, fit.y});
     const Vec2 size{std::max(imageSize.x, 2 * std::ceil(bounds.width * scale / 2 + margin)), imageSize.y};
-    const Vec2 offset = size / 2.f - bounds.centre() * scale;
+    const Vec2 offset = size / 2.0F - bounds.centre() * scale;
 
     auto strokes = placed(form, Vec2(scale), offset);
     for (auto& stroke : strokes) stroke = resampled(stroke, pointSpacing);
