@@ -14,7 +14,7 @@ namespace {
 using namespace support;
 using engine::Vec2;
 
-constexpr float wobble = 18;
+constexpr float wobble = 18, hurried = 1800;
 constexpr int rightTries = 100, wrongTries = 10;
 
 struct Page {
@@ -74,7 +74,7 @@ ON_EVERY_SCREEN(Handwriting);
 
 TEST_P(Handwriting, AWobblyHandIsAcceptedAndAMistakeNever) {
     const auto pages = everyPage(GetParam());
-    for (const float speed : {Hand::slow, Hand::quick}) {
+    for (const float speed : {Hand::slow, Hand::quick, hurried}) {
         Hand hand(speed, wobble, GetParam());
         for (const auto& page : pages) {
             SCOPED_TRACE(fmt::format("{} at {} points a second", page.image, speed));

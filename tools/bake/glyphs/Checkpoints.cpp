@@ -27,8 +27,9 @@ constexpr float approach = 130;
 struct Unseen {
     float end, tip;
 };
-/// From a slow hand and from a quick one.
-constexpr std::array<Unseen, 2> unseenParts{{{8, 0}, {64, 22}}};
+/// From a slow hand and from a hurried one, of 1,800 points a second. Allowing for a quicker one still would cramp the
+/// boxes of short strokes, at the cost of a slow hand that wobbles.
+constexpr std::array<Unseen, 2> unseenParts{{{8, 0}, {72, 22}}};
 
 /// Only the strays towards a box can touch it early, so that risk counts for less than that of missing it.
 constexpr float earlyTouchWeight = 0.3F;
