@@ -62,8 +62,10 @@ const AlphabetTable& AlphabetTable::of(Language language) {
 
 AlphabetTable::AlphabetTable(Language language, const PicturesByLetter& picturesByLetter) : language_(language) {
     for (const auto& pictures : picturesByLetter) {
-        letters_.push_back({imageAt(language, letterCount()), wordTotal() + 1, static_cast<int>(pictures.size())});
-        pictures_.insert(pictures_.end(), pictures.begin(), pictures.end());
+        imageTable_.push_back(imageAt(language, letterCount()));
+        wordCountTable_.push_back(static_cast<int>(pictures.size()));
+        firstWordTable_.push_back(wordTotal() + 1);
+        pictureTable_.insert(pictureTable_.end(), pictures.begin(), pictures.end());
     }
 }
 
@@ -76,14 +78,14 @@ std::string_view AlphabetTable::small(int position) const {
 }
 
 int AlphabetTable::imagePosition(int imageNumber) const {
-    const auto letter = std::ranges::find(letters_, imageNumber, &Letter::image);
-    if (letter == letters_.end()) throw std::out_of_range("no letter has that image number");
-    return static_cast<int>(letter - letters_.begin());
+    const auto letter = std::ranges::find(imageTable_, imageNumber);
+    if (letter == imageTable_.end()) throw std::out_of_range("no letter has that image number");
+    return static_cast<int>(letter - imageTable_.begin());
 }
 
 int AlphabetTable::wordPosition(int word) const {
     if (word < 1 || word > wordTotal()) throw std::out_of_range("no word has that number");
-    return static_cast<int>(std::ranges::upper_bound(letters_, word, {}, &Letter::firstWord) - letters_.begin()) - 1;
+    return static_cast<int>(std::ranges::upper_bound(firstWordTable_, word) - firstWordTable_.begin()) - 1;
 }
 
 std::string AlphabetTable::letterVoice(int position) const {

@@ -15,24 +15,24 @@ public:
     static const AlphabetTable& of(Language language);
 
     Language language() const { return language_; }
-    int letterCount() const { return static_cast<int>(letters_.size()); }
-    int wordTotal() const { return static_cast<int>(pictures_.size()); }
+    int letterCount() const { return static_cast<int>(imageTable_.size()); }
+    int wordTotal() const { return static_cast<int>(pictureTable_.size()); }
 
     /// The letter itself, in UTF-8.
     std::string_view capital(int position) const;
     std::string_view small(int position) const;
 
     /// The number of the letter's own images and strokes: 1 to 26 for A to Z in every language, 27 for Ñ.
-    int imageNumber(int position) const { return letters_.at(position).image; }
+    int imageNumber(int position) const { return imageTable_.at(position); }
     /// The alphabet position of the letter with that image number.
     int imagePosition(int imageNumber) const;
 
     /// One or two; the second word follows the first.
-    int wordCount(int position) const { return letters_.at(position).wordCount; }
-    int firstWord(int position) const { return letters_.at(position).firstWord; }
+    int wordCount(int position) const { return wordCountTable_.at(position); }
+    int firstWord(int position) const { return firstWordTable_.at(position); }
     /// The alphabet position of the letter that the word introduces.
     int wordPosition(int word) const;
-    int pictureNumber(int word) const { return pictures_.at(word - 1); }
+    int pictureNumber(int word) const { return pictureTable_.at(word - 1); }
 
     /// Numbered by position, not by image: the Spanish Ñ says "sa15.mp3".
     std::string letterVoice(int position) const;
@@ -42,16 +42,14 @@ public:
     std::string smallWordLabel(int word) const;
 
 private:
-    struct Letter {
-        int image, firstWord, wordCount;
-    };
-
     /// Takes the picture numbers of each letter's words.
     AlphabetTable(Language language, const std::vector<std::vector<int>>& picturesByLetter);
 
     Language language_;
-    std::vector<Letter> letters_;
-    std::vector<int> pictures_;
+    /// By alphabet position.
+    std::vector<int> imageTable_, wordCountTable_, firstWordTable_;
+    /// By word number, less one.
+    std::vector<int> pictureTable_;
 };
 
 } // namespace app

@@ -3,9 +3,9 @@
 #include "letterwriting/StrokeOrderList.h"
 
 namespace app {
-namespace {
+namespace StrokeCheckpoint {
 
-Ref<Sprite> strokeCheckpoint(const WritingGuide& guide, int number, Vec2 listed) {
+static Ref<Sprite> create(const WritingGuide& guide, int number, Vec2 listed) {
     auto checkpoint = Sprite::cut(std::string(WritingGuide::checkpointImage), WritingGuide::checkpointCell(number));
     checkpoint->position = guide.checkpointPosition(listed);
     checkpoint->setScale(guide.checkpointScale);
@@ -13,13 +13,13 @@ Ref<Sprite> strokeCheckpoint(const WritingGuide& guide, int number, Vec2 listed)
     return checkpoint;
 }
 
-} // namespace
+} // namespace StrokeCheckpoint
 
 CheckpointLayer::CheckpointLayer(const WritingGuide& guide) {
     const auto list = assets().propertyList(guide.strokeOrderFile);
     std::vector<Rect> boxes;
     for (int number = 1; const Vec2 listed : StrokeOrderList::positions(*list, guide.keyNumber)) {
-        boxes.push_back(add(strokeCheckpoint(guide, number, listed), base, base + number)->boundingBox());
+        boxes.push_back(add(StrokeCheckpoint::create(guide, number, listed), base, base + number)->boundingBox());
         ++number;
     }
     judge = StrokeJudge(std::move(boxes));

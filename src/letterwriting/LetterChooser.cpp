@@ -35,15 +35,15 @@ Vec2 balloonPlace(const AlphabetTable& alphabet, int position, bool upperCase, P
 LetterChooser::LetterChooser(Node& scene, const AlphabetTable& alphabet)
     : alphabet_(alphabet), capitalChooserLayer_(scene.add(Node::create(), capitalLayerTag, capitalLayerTag)),
       smallChooserLayer_(scene.add(Node::create(), smallLayerTag, smallLayerTag)) {
-    buildBalloons();
+    setuppercase();
 }
 
-void LetterChooser::buildBalloons() {
-    const int first = layer().tag() + 1;
+void LetterChooser::addBalloons(Node& grid, bool capitals) const {
+    const int first = grid.tag() + 1;
     for (int position = 0; position < alphabet_.letterCount(); ++position) {
-        const auto image = fmt::format("bal{}{:02}.png", upperCase_ ? 'b' : 's', alphabet_.imageNumber(position));
-        const Vec2 place = balloonPlace(alphabet_, position, upperCase_, currentPlatform());
-        layer().add(ChooserBalloon::create(image, place), first, first + position);
+        const auto image = fmt::format("bal{}{:02}.png", capitals ? 'b' : 's', alphabet_.imageNumber(position));
+        const Vec2 place = balloonPlace(alphabet_, position, capitals, currentPlatform());
+        grid.add(ChooserBalloon::create(image, place), first, first + position);
     }
 }
 
@@ -51,7 +51,7 @@ void LetterChooser::changeCase() {
     if (!chooserTapsOpen_) return;
     hide();
     upperCase_ = !upperCase_;
-    if (layer().children().empty()) buildBalloons();
+    if (smallChooserLayer_->children().empty()) setdowncase();
     show();
 }
 

@@ -25,7 +25,9 @@ public:
 
 private:
     Node& layer() const { return upperCase_ ? *capitalChooserLayer_ : *smallChooserLayer_; }
-    void buildBalloons();
+    void setuppercase() { addBalloons(*capitalChooserLayer_, true); }
+    void setdowncase() { addBalloons(*smallChooserLayer_, false); }
+    void addBalloons(Node& grid, bool capitals) const;
 
     const AlphabetTable& alphabet_;
     Ref<Node> capitalChooserLayer_, smallChooserLayer_;

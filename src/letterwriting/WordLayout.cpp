@@ -43,15 +43,17 @@ struct LongWord {
     LabelScale scale;
 };
 
-constexpr LabelScale normalLabel{0.8F, 0.96F}, longLabel{0.64F, 0.8F};
+constexpr float upperLabelScale = 0.8F, upperLongLabelScale = 0.64F, upperExtraLongLabelScale = 0.55F;
+constexpr float lowerLabelScale = 0.96F, lowerLongLabelScale = 0.8F, lowerExtraLongLabelScale = 0.55F;
+constexpr LabelScale normalLabel{upperLabelScale, lowerLabelScale}, longLabel{upperLongLabelScale, lowerLongLabelScale};
 constexpr std::array<LongWord, 7> longWords{{
     {languageEnglish, 15, longLabel},
     {languageEnglish, 45, longLabel},
     {languageEnglish, 48, longLabel},
     {languageSpanish, 13, longLabel},
     {languageSpanish, 36, longLabel},
-    {languageFrench, 13, {0.72F, 0.8F}},
-    {languageFrench, 30, {0.55F, 0.55F}},
+    {languageFrench, 13, {0.72F, lowerLongLabelScale}},
+    {languageFrench, 30, {upperExtraLongLabelScale, lowerExtraLongLabelScale}},
 }};
 
 } // namespace

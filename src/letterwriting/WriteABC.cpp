@@ -87,8 +87,12 @@ void WriteABC::setPicLayerSmall() {
     scheduleOnce(&WriteABC::setTouchedLetter, 0);
 }
 
-void WriteABC::setTouchedLetter() {
+void WriteABC::setWriteAlphabet() {
     showOutline(firstOutlineTag + letterIndex_, fadeIn(chooser_->upperCase() ? capitalFadeTime : smallFadeTime));
+}
+
+void WriteABC::setTouchedLetter() {
+    setWriteAlphabet();
     displaySequence();
     writingEnabled = true;
     showButtons(Page::writing);

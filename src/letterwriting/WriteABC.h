@@ -35,6 +35,7 @@ private:
     void setPicLayer();
     void setPicLayerSmall();
     void setTouchedLetter();
+    void setWriteAlphabet();
 
     const AlphabetTable& alphabet_;
     std::optional<LetterChooser> chooser_;

@@ -1,7 +1,5 @@
 #include "letterwriting/WritingScene.h"
 
-#include <algorithm>
-
 namespace app {
 namespace {
 
@@ -29,31 +27,28 @@ Vec2 WritingScene::columnPlace(int row) {
 }
 
 void WritingScene::displayMainMenu() {
-    std::vector<Ref<MenuItem>> items;
-    const auto addButton = [&](const Ref<MenuItem>& item, std::vector<Page> pages) {
-        items.push_back(item);
-        buttons_.emplace_back(item, std::move(pages));
-    };
-    addButton(sizedButton("btnhome", setup_.homePlace(), [this] { reviewPopup_.moveToHome(); }), {Page::chooser});
-    addButton(sizedButton("btnback", setup_.backPlace(), [this] { moveWriteMain(); }),
-              {Page::introduction, Page::writing});
-    if (const auto chooserButton = buildChooser()) addButton(chooserButton, {Page::chooser});
-
+    homeButton_ = sizedButton("btnhome", setup_.homePlace(), [this] { reviewPopup_.moveToHome(); });
+    backButton_ = sizedButton("btnback", setup_.backPlace(), [this] { moveWriteMain(); });
+    chooserButton_ = buildChooser();
     int row = 0;
-    const auto addToColumn = [&](const std::string& stem, MenuItem::Handler handler) {
-        addButton(sizedButton(stem, columnPlace(row++), std::move(handler)), {Page::writing});
-    };
-    if (introduces) addToColumn("btnreset", [this] { resetBtn(); });
-    addToColumn("btncrayon", [this] { moveCrayonLayer(); });
-    addToColumn("btnera", [this] { eraseBtn(); });
-    addToColumn("btnsound", [this] { playSound(lesson().voice); });
+    if (introduces) resetButton_ = sizedButton("btnreset", columnPlace(row++), [this] { resetBtn(); });
+    crayonButton_ = sizedButton("btncrayon", columnPlace(row++), [this] { moveCrayonLayer(); });
+    eraserButton_ = sizedButton("btnera", columnPlace(row++), [this] { eraseBtn(); });
+    soundButton_ = sizedButton("btnsound", columnPlace(row), [this] { playSound(lesson().voice); });
 
+    std::vector items{homeButton_,   backButton_,   chooserButton_, resetButton_,
+                      crayonButton_, eraserButton_, soundButton_};
+    std::erase(items, nullptr);
     buttonMenu = add(Menu::create(items), setup_.frontZ);
     showButtons(Page::chooser);
 }
 
 void WritingScene::showButtons(Page page) {
-    for (const auto& [button, pages] : buttons_) button->visible = std::ranges::count(pages, page) > 0;
+    homeButton_->visible = page == Page::chooser;
+    backButton_->visible = page != Page::chooser;
+    if (chooserButton_) chooserButton_->visible = page == Page::chooser;
+    for (const auto& button : {resetButton_, crayonButton_, eraserButton_, soundButton_})
+        if (button) button->visible = page == Page::writing;
 }
 
 void WritingScene::setCanvas() {

@@ -85,6 +85,7 @@ private:
     void setCanvas();
     void moveCrayonLayer();
     bool crayonOpen() const { return crayonLayer_ && crayonLayer_->isOpen(); }
+    bool popupOpen() const { return reviewPopup_.isOpen(); }
 
     bool onTouchBegan(const Touch& touch) final;
     void onTouchMoved(const Touch& touch) final;
@@ -109,8 +110,9 @@ private:
     Ref<Node> outlineLayer_;
     Ref<CheckpointLayer> checkpointLayer_;
     Ref<CrayonPicker> crayonLayer_;
-    /// Each button, with the pages that show it.
-    std::vector<std::pair<Ref<MenuItem>, std::vector<Page>>> buttons_;
+    Ref<MenuItem> homeButton_, backButton_, crayonButton_, eraserButton_, soundButton_;
+    /// Null in a scene that has no such button.
+    Ref<MenuItem> chooserButton_, resetButton_;
     /// A verdict is under way, which blocks a second one.
     bool resultShown_ = false;
 };

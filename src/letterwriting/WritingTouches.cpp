@@ -4,7 +4,7 @@
 namespace app {
 
 bool WritingScene::takesStrokes() const {
-    return writingEnabled && checkpointLayer_ && !crayonOpen() && !reviewPopup_.isOpen();
+    return writingEnabled && checkpointLayer_ && !crayonOpen() && !popupOpen();
 }
 
 bool WritingScene::onTouchBegan(const Touch& touch) {
@@ -22,7 +22,7 @@ void WritingScene::onTouchMoved(const Touch& touch) {
 
 void WritingScene::onTouchEnded(const Touch& touch) {
     canvas_->endStroke();
-    if (reviewPopup_.isOpen()) return;
+    if (popupOpen()) return;
     if (crayonOpen())
         crayonLayer_->tap(touch.location);
     else if (!takesStrokes())
