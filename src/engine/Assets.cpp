@@ -2,6 +2,8 @@
 
 #include "engine/Files.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace engine {
@@ -51,6 +53,7 @@ void Assets::purgeIfWanted() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
     lists_.clear();
     fonts_.clear();
+    malloc_trim(0); // Or the holes that the pictures leave stay with the process.
 }
 
 } // namespace engine
