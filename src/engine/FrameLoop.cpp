@@ -82,14 +82,16 @@ void FrameLoop::handleMouse(TouchPhase phase, unsigned device, glm::ivec2 place)
 }
 
 void FrameLoop::handleFinger(TouchPhase phase, Finger finger, Vec2 share) {
+    const Vec2 location = engine_.stage.toDesign(share, engine_.window->size());
     auto down = std::ranges::find(fingers_, finger, &decltype(fingers_)::value_type::second);
     if (down == fingers_.end()) {
-        if (phase != TouchPhase::began) return;
+        // Buttons wait out of sight beyond the design area, where a touch on an empty band must not find them.
+        if (phase != TouchPhase::began || !Rect::between(Vec2(0), engine_.stage.designSize).contains(location)) return;
         int lowestFree = 0;
         while (fingers_.contains(lowestFree)) ++lowestFree;
         down = fingers_.emplace(lowestFree, finger).first;
     }
-    const Touch touch{down->first, engine_.stage.toDesign(share, engine_.window->size())};
+    const Touch touch{down->first, location};
     if (phase == TouchPhase::ended) fingers_.erase(down);
     engine_.stage.touch(phase, touch);
 }

@@ -73,6 +73,16 @@ TEST_F(Touching, AFingerGetsTheLowestFreeIdAndIsNotRepeatedAsAClick) {
                                          testing::MatchesRegex("began 0 at (9|10),9[01]")));
 }
 
+TEST_F(Touching, AFingerOnAnEmptyBandReachesNothingBeyondTheDesignAreaAndTakesNoId) {
+    const auto everywhere = scene->add(listenerOver({-100, -100, 400, 400}));
+    stage().designSize = {80, 100};
+    finger(SDL_FINGERDOWN, 40);
+    stage().designSize = {200, 100};
+    finger(SDL_FINGERDOWN, 41);
+    finger(SDL_FINGERUP, 40);
+    EXPECT_THAT(everywhere->log, ElementsAre("began 0 at 50,75"));
+}
+
 TEST_F(Touching, LosingTheFocusOrTheForegroundCancelsTouches) {
     for (const Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
         ground->log.clear();
