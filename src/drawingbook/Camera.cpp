@@ -31,8 +31,12 @@ void DrawingBook::releaseCamera() {
     unschedule(&DrawingBook::captureImage);
 }
 
-void DrawingBook::captureImage() {
+void DrawingBook::playShutterSound() {
     playSound(shutterSound);
+}
+
+void DrawingBook::captureImage() {
+    playShutterSound();
     if (changed) savePainting();
     // If this fails, the file still holds an earlier capture, which must not be exported in this one's place.
     if (compose(canvasSize(), {background.get(), outline.get()})->save(composedPicture()))

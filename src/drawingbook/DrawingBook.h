@@ -80,6 +80,7 @@ private:
     // Camera.cpp
     bool pressCamera(Vec2 location);
     void releaseCamera();
+    static void playShutterSound();
     void captureImage();
     void takepic();
 

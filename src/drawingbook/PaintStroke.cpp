@@ -30,7 +30,7 @@ bool isWithin(Vec2 point, Vec2 other, int spacing) {
 } // namespace
 
 PaintStroke::PaintStroke(const RegionMap& map, RegionId region)
-    : map_(map), region_(region), strokeAlpha_(static_cast<std::size_t>(map.size()) * map.size()) {}
+    : map_(map), strokeRegion_(region), strokeAlpha_(static_cast<std::size_t>(map.size()) * map.size()) {}
 
 Patch PaintStroke::drawDot(const Pen& pen, Vec2 point) {
     const Footprint& footprint = pen.tool == toolSpray ? pen.dots.sprayDisc : footprintOf(pen);
@@ -76,7 +76,7 @@ void PaintStroke::stamp(Patch& patch, const Pen& pen, const Footprint& footprint
     for (int y = low.y; y < high.y; ++y) {
         for (int x = low.x; x < high.x; ++x) {
             const std::uint8_t ink = footprint.at(x - topLeft.x, y - topLeft.y);
-            if (ink == 0 || map_.at(x, y) != region_) continue;
+            if (ink == 0 || map_.at(x, y) != strokeRegion_) continue;
             if (pen.tool == toolCrayon) {
                 auto& most = strokeAlpha_[y * map_.size() + x];
                 if (ink <= most) continue;

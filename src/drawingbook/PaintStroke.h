@@ -36,7 +36,7 @@ private:
     void stamp(Patch& patch, const Pen& pen, const Footprint& footprint, glm::ivec2 topLeft);
 
     const RegionMap& map_;
-    RegionId region_;
+    RegionId strokeRegion_;
     /// The most ink that the crayon has given each pixel. Only more than that counts, so rubbing keeps the grain.
     std::vector<std::uint8_t> strokeAlpha_;
     std::optional<engine::Vec2> lastCrayonPoint_;

@@ -18,7 +18,13 @@ struct Sample {
     float share;
 };
 
-void resample(const engine::Image& outline, int size, std::span<RegionId> regions) {
+/// Pixel for pixel.
+void getImageDataPad(const engine::Image& outline, std::span<RegionId> regions) {
+    std::ranges::transform(outline.pixels(), regions.begin(), classify);
+}
+
+/// Resampled to a smaller canvas.
+void getImageDataPhone(const engine::Image& outline, int size, std::span<RegionId> regions) {
     const float ratio = static_cast<float>(outlineImageSize) / static_cast<float>(size);
     std::vector<Sample> samples;
     for (int i = 0; i < size; ++i) {
@@ -55,12 +61,15 @@ RegionMap::RegionMap(const engine::Image& outline, std::span<const RegionSeed> s
     : size_(size), regions_(static_cast<std::size_t>(size) * size, unseededRegion) {
     if (outline.width() == outlineImageSize && outline.height() == outlineImageSize) {
         if (size == outlineImageSize)
-            std::ranges::transform(outline.pixels(), regions_.begin(), classify);
+            getImageDataPad(outline, regions_);
         else
-            resample(outline, size, regions_);
+            getImageDataPhone(outline, size, regions_);
     }
+    setFloodRect(seeds);
+}
 
-    const double scale = static_cast<double>(size) / outlineImageSize;
+void RegionMap::setFloodRect(std::span<const RegionSeed> seeds) {
+    const double scale = static_cast<double>(size_) / outlineImageSize;
     const auto scaled = [scale](float coordinate) { return static_cast<int>(static_cast<float>(coordinate * scale)); };
     for (const auto& [id, position] : seeds)
         if (isInPicture(position.x) && isInPicture(position.y)) floodfill(scaled(position.x), scaled(position.y), id);

@@ -48,6 +48,9 @@ public:
     void floodfill(int x, int y, RegionId id);
 
 private:
+    /// Labels the area around each seed.
+    void setFloodRect(std::span<const RegionSeed> seeds);
+
     int size_ = 0;
     std::vector<RegionId> regions_;
 };

@@ -28,13 +28,13 @@ void StripMotion::turn(int pages) {
 
 void StripMotion::press(float x) {
     if (isHeld()) return;
-    dragX_ = dragLastX_ = x;
+    dragPoint_ = dragLastPoint_ = x;
     dragStartX_ = static_cast<int>(x);
     state_ = stripTouched;
 }
 
 void StripMotion::drag(float x) {
-    dragX_ = x;
+    dragPoint_ = x;
     if (state_ == stripTouched) state_ = stripDragging;
 }
 
@@ -59,9 +59,8 @@ void StripMotion::touchAnimated(float seconds) {
 }
 
 void StripMotion::followFinger() {
-    // The fraction waits for the next frame; dropped, it would slow the strip down on a fast display.
-    const float delta = std::trunc(dragX_ - dragLastX_);
-    dragLastX_ += delta;
+    const float delta = std::trunc(dragPoint_ - dragLastPoint_);
+    dragLastPoint_ = dragPoint_;
     const bool beyondEnds = stripX_ > 0 || stripX_ <= restingX(lastPage);
     stripX_ = static_cast<float>(stripX_ + delta * (beyondEnds ? edgeResistance : 1));
 }

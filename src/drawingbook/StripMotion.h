@@ -23,7 +23,7 @@ public:
     float stripTargetX() const { return restingX(page_); }
     StripState state() const { return state_; }
 
-    /// Heads for a page further on or further back, but not beyond either end. With 0, for the current page.
+    /// Heads for a page further on or further back, but not beyond either end.
     void turn(int pages);
 
     // With the finger's x.
@@ -48,8 +48,8 @@ private:
     float stripX_;
     StripState state_ = stripIdle;
     int dragStartX_ = 0;
-    /// Where the finger is, and how far the strip has followed it.
-    float dragX_ = 0, dragLastX_ = 0;
+    /// The finger's x now, and when the strip last followed it.
+    float dragPoint_ = 0, dragLastPoint_ = 0;
 };
 
 } // namespace app

@@ -62,7 +62,7 @@ TEST(RegionMap, SeedsAreScaledToTheCanvasAndTheLastInAnAreaWins) {
 }
 
 TEST(RegionMap, AWrongSizedOutlineIsABlankPageAndStraySeedsAreSkipped) {
-    const RegionSeedList strays{{1, {-1, 5}}, {2, {5, 768}}, {3, {768, 5}}, {4, {1e30f, 5}}, {5, {NAN, 5}}};
+    const RegionSeedList strays{{1, {-1, 5}}, {2, {5, 768}}, {3, {768, 5}}, {4, {1e30F, 5}}, {5, {NAN, 5}}};
     for (const int size : {pad, phone}) {
         for (const auto& outline : {Image(), Image(10, 10, outlineColor), Image(pad, 2000, outlineColor)}) {
             const RegionMap map(outline, strays, size);

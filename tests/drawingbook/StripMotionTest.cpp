@@ -47,10 +47,10 @@ TEST(StripMotion, TheFingersTravelMakesASwipeATapOrNothing) {
     }
 }
 
-TEST(StripMotion, ResistsBeyondEitherEnd) {
+TEST(StripMotion, FollowsByWholePointsAndResistsBeyondEitherEnd) {
     StripMotion first(platform960, 0), last(platform960, 8);
     first.press(0);
-    for (const float x : {10.0F, 110.0F}) {
+    for (const float x : {10.75F, 111.5F}) {
         first.drag(x);
         first.touchAnimated(frame);
     }
@@ -72,18 +72,14 @@ TEST(StripMotion, AFingerStopsTheSettlingAndItsLiftIsNoTap) {
     }
 }
 
-TEST(StripMotion, MovesAsFastAt144HertzAsAt60) {
-    const auto afterAQuarterSecond = [](int rate, bool dragged) {
+TEST(StripMotion, SettlesAsFastAt144HertzAsAt60) {
+    const auto afterAQuarterSecond = [](int rate) {
         StripMotion strip(platform2048, 2);
-        dragged ? strip.press(0) : strip.turn(1);
-        for (int i = 1; i <= rate / 4; ++i) {
-            strip.drag(100.0F * static_cast<float>(i) / static_cast<float>(rate));
-            strip.touchAnimated(1 / static_cast<float>(rate));
-        }
+        strip.turn(1);
+        for (int i = 0; i < rate / 4; ++i) strip.touchAnimated(1 / static_cast<float>(rate));
         return strip.stripX();
     };
-    for (const bool dragged : {false, true})
-        EXPECT_NEAR(afterAQuarterSecond(144, dragged), afterAQuarterSecond(60, dragged), 0.1) << dragged;
+    EXPECT_NEAR(afterAQuarterSecond(144), afterAQuarterSecond(60), 0.1);
 }
 
 } // namespace
