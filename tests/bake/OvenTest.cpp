@@ -118,7 +118,7 @@ TEST_F(OvenTest, ABrokenTuneIsNamed) {
     Studio studio(content);
     Plan plan(studio, SOURCE_DIR "/tools/bake");
     EXPECT_THAT([&] { plan.follow("sound", planSound); },
-                ThrowsMessage<BadSource>(HasSubstr("wrong.tune: line 1: 'slow' is no number")));
+                ThrowsMessage<BadSource>(HasSubstr("wrong.tune: line 1: 'slow' is not a number")));
 }
 
 TEST_F(OvenTest, SoundsComeOutTheSameEachTime) {

@@ -1,5 +1,6 @@
 #include "bake/Recipes.h"
 
+#include "bake/core/IconsAndLabels.h"
 #include "bake/core/Source.h"
 #include "bake/glyphs/GlyphElement.h"
 #include "bake/glyphs/GlyphRecipe.h"

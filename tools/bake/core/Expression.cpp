@@ -21,11 +21,15 @@ std::string mix(std::string_view from, std::string_view to, double share) {
     return toText(engine::Color{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)});
 }
 
+/// The same scattered number from 0 to 1 for the same seed, on every machine.
 double noise(double seed) {
     auto bits = static_cast<std::uint32_t>(std::llround(seed * 1000)) + 0x9e3779b9U;
     for (int round = 0; round < 3; ++round) bits = (bits ^ (bits >> 16)) * 0x45d9f3bU;
     return (bits >> 8) / 16777216.0;
 }
+
+/// What dark() mixes in: a plum, since black would muddy the warm colours.
+constexpr auto shade = "#3a1d3d";
 
 std::string callFunction(std::string_view name, const Arguments& arguments) {
     const auto text = [&](std::size_t i) -> const std::string& {
@@ -44,7 +48,7 @@ std::string callFunction(std::string_view name, const Arguments& arguments) {
     if (name == "pad") return fmt::format("{:02}", std::lround(number(0)));
     if (name == "mix") return mix(text(0), text(1), number(2));
     if (name == "light") return mix(text(0), "#ffffff", number(1));
-    if (name == "dark") return mix(text(0), "#3a1d3d", number(1));
+    if (name == "dark") return mix(text(0), shade, number(1));
     if (name == "pick") return text(1 + std::lround(number(0)) % std::max<std::size_t>(1, arguments.size() - 1));
     throw std::runtime_error(fmt::format("there is no function '{}'", name));
 }

@@ -1,16 +1,13 @@
+#include "bake/core/IconsAndLabels.h"
+
 #include "bake/core/Lettering.h"
 #include "bake/core/Source.h"
-#include "bake/core/Studio.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace bake {
 namespace {
-
-double numberOr(const Variables& attributes, std::string_view name, double fallback) {
-    return toNumber(attributeOr(attributes, name, toText(fallback)));
-}
 
 std::string icon(const nlohmann::json& icons, const Variables& attributes) {
     constexpr double side = 32;
@@ -32,9 +29,9 @@ std::string label(const Lettering& lettering, const Variables& attributes) {
     const auto anchor = attributeOr(attributes, "anchor", "middle");
     const double left = anchor == "start" ? 0 : anchor == "end" ? -line.width : -line.width / 2;
 
-    std::string svg = fmt::format(R"svg(<g transform="translate({} {}) scale({}) translate({} {})">)svg",
-                                  numberOr(attributes, "x", 0), numberOr(attributes, "y", 0), scale, left,
-                                  capitalHeight / 2);
+    std::string svg =
+        fmt::format(R"svg(<g transform="translate({} {}) scale({}) translate({} {})">)svg",
+                    numberOr(attributes, "x", 0), numberOr(attributes, "y", 0), scale, left, capitalHeight / 2);
     if (attributes.contains("outline"))
         svg += fmt::format(R"(<path d="{0}" fill="{1}" stroke="{1}" stroke-width="{2}" stroke-linejoin="round"/>)",
                            line.path, attributes.at("outline"), 2 * numberOr(attributes, "outline-width", 4) / scale);

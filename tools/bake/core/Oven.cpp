@@ -14,85 +14,105 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// For each baked asset, the fingerprint of what it was made from.
-using Ledger = std::map<std::string, std::string>;
-constexpr auto ledgerName = ".ledger";
-
 void write(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
     if (!engine::writeFile(file, bytes)) throw BadSource(file, "cannot be written");
 }
 
-Ledger readLedger(const fs::path& assets) {
-    Ledger ledger;
-    std::istringstream lines(engine::readFile(assets / ledgerName).value_or(""));
-    for (std::string name, stamp; lines >> name >> stamp;) ledger[name] = stamp;
-    return ledger;
-}
+/// For each baked asset, the fingerprint of what it was made from. Jobs may consult and record side by side.
+class Ledger {
+public:
+    explicit Ledger(fs::path assets) : assets_(std::move(assets)) {
+        std::istringstream lines(engine::readFile(file()).value_or(""));
+        for (std::string name, stamp; lines >> name >> stamp;) stamps_[name] = stamp;
+    }
 
-void writeLedger(const fs::path& assets, const Ledger& ledger) {
-    std::string lines;
-    for (const auto& [name, stamp] : ledger) lines.append(name).append(" ").append(stamp).append("\n");
-    if (engine::readFile(assets / ledgerName) != lines) write(assets / ledgerName, lines);
-}
+    void removeAllBut(const std::set<std::string>& planned) {
+        std::erase_if(stamps_, [&](const auto& entry) {
+            if (planned.contains(entry.first)) return false;
+            fs::remove(assets_ / entry.first);
+            return true;
+        });
+    }
 
-void removeUnplanned(const std::vector<Job>& jobs, const fs::path& assets, Ledger& ledger) {
-    std::set<std::string> planned;
+    bool isUpToDate(const Job& job, const std::string& stamp) const {
+        const std::scoped_lock lock(mutex_);
+        return std::ranges::all_of(job.outputs, [&](const auto& name) {
+            return stamps_.contains(name) && stamps_.at(name) == stamp && fs::exists(assets_ / name);
+        });
+    }
+
+    void record(const Job& job, const std::string& stamp) {
+        const std::scoped_lock lock(mutex_);
+        for (const auto& name : job.outputs) stamps_[name] = stamp;
+    }
+
+    void save() const {
+        std::string lines;
+        for (const auto& [name, stamp] : stamps_) lines.append(name).append(" ").append(stamp).append("\n");
+        if (engine::readFile(file()) != lines) write(file(), lines);
+    }
+
+private:
+    fs::path file() const { return assets_ / ".ledger"; }
+
+    fs::path assets_;
+    std::map<std::string, std::string> stamps_;
+    mutable std::mutex mutex_;
+};
+
+std::set<std::string> outputsOf(const std::vector<Job>& jobs) {
+    std::set<std::string> outputs;
     for (const auto& job : jobs)
         for (const auto& output : job.outputs)
-            if (!planned.insert(output).second) throw BadSource(job.source, output + " is made twice");
-    std::erase_if(ledger, [&](const auto& entry) {
-        if (planned.contains(entry.first)) return false;
-        fs::remove(assets / entry.first);
-        return true;
-    });
+            if (!outputs.insert(output).second) throw BadSource(job.source, output + " is made twice");
+    return outputs;
+}
+
+/// Returns whether the job had to run.
+bool bakeIfStale(const Job& job, const fs::path& assets, Ledger& ledger) {
+    const auto input = job.input();
+    const auto stamp = fingerprint(job.code + input);
+    if (ledger.isUpToDate(job, stamp)) return false;
+    // This matches no fingerprint, so a job that fails halfway runs again.
+    ledger.record(job, "-");
+    const auto results = job.make(input);
+    for (std::size_t i = 0; i < job.outputs.size(); ++i) write(assets / job.outputs[i], results.at(i));
+    ledger.record(job, stamp);
+    return true;
+}
+
+void onEveryCore(const std::function<void()>& work) {
+    std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
+    for (auto& worker : workers) worker = std::jthread(work);
 }
 
 } // namespace
 
 int runJobs(const std::vector<Job>& jobs, const fs::path& assets, const Progress& progress) {
-    Ledger ledger = readLedger(assets);
-    removeUnplanned(jobs, assets, ledger);
+    Ledger ledger(assets);
+    ledger.removeAllBut(outputsOf(jobs));
 
-    std::mutex mutex;
     std::atomic<std::size_t> next = 0, done = 0;
+    std::mutex mutex;
     std::exception_ptr failure;
     int ran = 0;
-
-    const auto bake = [&](const Job& job) {
-        const auto input = job.input();
-        const auto stamp = fingerprint(job.code + input);
-        std::unique_lock lock(mutex);
-        if (std::ranges::all_of(job.outputs, [&](auto& name) { return ledger[name] == stamp && exists(assets / name); }))
-            return;
-        for (const auto& name : job.outputs) ledger[name] = "-";
-        lock.unlock();
-
-        const auto results = job.make(input);
-        for (std::size_t i = 0; i < job.outputs.size(); ++i) write(assets / job.outputs[i], results.at(i));
-
-        lock.lock();
-        for (const auto& name : job.outputs) ledger[name] = stamp;
-        ++ran;
-        if (progress) progress(done + 1);
-    };
-    const auto work = [&] {
+    onEveryCore([&] {
         try {
-            for (std::size_t i = next++; i < jobs.size(); i = next++, ++done)
-                blaming(jobs[i].source, [&] { bake(jobs[i]); });
+            for (std::size_t i = next++; i < jobs.size(); i = next++, ++done) {
+                if (!blaming(jobs[i].source, [&] { return bakeIfStale(jobs[i], assets, ledger); })) continue;
+                const std::scoped_lock lock(mutex);
+                ++ran;
+                if (progress) progress(done + 1);
+            }
         } catch (const BadSource&) {
             next = jobs.size();
             const std::scoped_lock lock(mutex);
             if (!failure) failure = std::current_exception();
         }
-    };
-    {
-        std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
-        for (auto& worker : workers) worker = std::jthread(work);
-    }
+    });
 
-    std::erase_if(ledger, [](const auto& entry) { return entry.second.empty(); });
-    writeLedger(assets, ledger);
+    ledger.save();
     if (failure) std::rethrow_exception(failure);
     return ran;
 }

@@ -12,6 +12,8 @@
 namespace bake {
 namespace {
 
+constexpr int deepestInclude = 32;
+
 /// What the words of <bake each="..."> stand for.
 const std::map<std::string, std::vector<Variables>> families{
     {"screen",
@@ -25,7 +27,14 @@ const std::map<std::string, std::vector<Variables>> families{
 
 std::string escaped(std::string_view text) {
     std::string result;
-    for (const char c : text) result += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '"' ? "&quot;" : std::string(1, c);
+    for (const char c : text) {
+        switch (c) {
+        case '&': result += "&amp;"; break;
+        case '<': result += "&lt;"; break;
+        case '"': result += "&quot;"; break;
+        default: result += c;
+        }
+    }
     return result;
 }
 
@@ -118,7 +127,7 @@ private:
 
     void include(const Variables& arguments, const Caller& caller) {
         const auto drawing = attributeOr(arguments, "href", "");
-        if (caller.depth > 32) throw std::runtime_error(drawing + " includes itself");
+        if (caller.depth > deepestInclude) throw std::runtime_error(drawing + " includes itself");
         const auto root = studio_.load(drawing).document_element();
         blaming(studio_.content_ / drawing, [&] { children(root, enter(root, arguments), &caller); });
     }
@@ -196,6 +205,10 @@ std::string Studio::expand(const std::string& drawing, const Variables& variable
 std::string attributeOr(const Variables& attributes, std::string_view name, std::string_view fallback) {
     const auto attribute = attributes.find(name);
     return attribute == attributes.end() ? std::string(fallback) : attribute->second;
+}
+
+double numberOr(const Variables& attributes, std::string_view name, double fallback) {
+    return toNumber(attributeOr(attributes, name, toText(fallback)));
 }
 
 } // namespace bake

@@ -50,8 +50,6 @@ private:
 
 /// An element's attribute, or `fallback` if it has none.
 std::string attributeOr(const Variables& attributes, std::string_view name, std::string_view fallback);
-
-/// Defines <icon>, from the packaged pictures, and <label>, in the given font.
-void defineIconsAndLabels(Studio& studio, const std::filesystem::path& fontFile);
+double numberOr(const Variables& attributes, std::string_view name, double fallback);
 
 } // namespace bake

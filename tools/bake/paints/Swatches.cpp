@@ -8,9 +8,9 @@ namespace bake {
 
 void planSwatches(Plan& plan) {
     for (int n = 0; const engine::Color colour : app::DrawingColorTable) {
-        for (const char* stem : {"pc", "c"})
-            plan.addImage(fmt::format("{}{:02}.png", stem, n), "drawingbook/swatch.svg",
-                          {{"stem", stem}, {"colour", toText(colour)}});
+        for (const bool tall : {true, false})
+            plan.addImage(fmt::format("{}{:02}.png", tall ? "pc" : "c", n), "drawingbook/swatch.svg",
+                          {{"tall", toText(tall)}, {"column", toText(n % 2)}, {"colour", toText(colour)}});
         ++n;
     }
 }

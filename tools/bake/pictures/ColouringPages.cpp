@@ -4,6 +4,7 @@
 #include "bake/pictures/LineArt.h"
 #include "bake/pictures/PageSeeds.h"
 #include "drawingbook/PictureWordTable.h"
+#include "drawingbook/SavedPainting.h"
 
 #include <fmt/core.h>
 
@@ -11,12 +12,11 @@ namespace bake {
 namespace {
 
 constexpr auto pageDrawing = "pictures/page.svg";
-constexpr int thumbnailSize = 180;
 
 std::vector<std::string> makePage(const std::string& svg, engine::Color ink) {
     auto page = traceLines(rasterise(svg), ink);
     const auto seeds = seedAreas(page);
-    return {page.encode(), thumbnailOf(page, thumbnailSize).encode(), toPropertyList(seeds)};
+    return {page.encode(), thumbnailOf(page, app::thumbnailSize).encode(), toPropertyList(seeds)};
 }
 
 } // namespace
@@ -30,8 +30,7 @@ void planColouringPages(Plan& plan) {
                               fmt::format("dict{}.plist", n)},
                   .source = plan.content() / pageDrawing,
                   .input = [&studio = plan.studio(), variables] { return studio.expand(pageDrawing, variables); },
-                  .make = [ink](const std::string& svg) { return makePage(svg, ink); },
-                  .code = {}});
+                  .make = [ink](const std::string& svg) { return makePage(svg, ink); }});
     }
 }
 

@@ -29,20 +29,18 @@ std::map<int, std::string> drawingsByNumber(const std::filesystem::path& content
 
 void definePictures(Studio& studio) {
     studio.define("picture", [&studio, drawings = drawingsByNumber(studio.content())](const Variables& attributes) {
-        const auto number = [&](std::string_view name, std::string_view fallback) {
-            return toNumber(attributeOr(attributes, name, fallback));
-        };
-        const auto drawing = drawings.find(static_cast<int>(number("n", "0")));
+        const auto number = [&](std::string_view name) { return numberOr(attributes, name, 0); };
+        const auto drawing = drawings.find(static_cast<int>(number("n")));
         if (drawing == drawings.end())
             throw std::runtime_error("there is no picture '" + attributeOr(attributes, "n", "") + "'");
-        const double size = number("size", "100");
+        const double size = numberOr(attributes, "size", drawingSide);
         const int mirror = isTrue(attributeOr(attributes, "flip", "0")) ? -1 : 1;
         const auto look = attributeOr(attributes, "look", "plain");
         const double pen = look == "lines" ? pageLineWidth * drawingSide / size : fineLineWidth;
         return fmt::format(R"svg(<g transform="translate({0} {1}) rotate({2}) scale({3} 1)" fill="none" )svg"
                            R"(stroke-linecap="round" stroke-linejoin="round">)"
                            R"(<svg x="{4}" y="{4}" width="{5}" height="{5}">{6}</svg></g>)",
-                           number("x", "0"), number("y", "0"), number("rotate", "0"), mirror, -size / 2, size,
+                           number("x"), number("y"), number("rotate"), mirror, -size / 2, size,
                            studio.expand(drawing->second, {{"look", look}, {"pen", toText(pen)}}));
     });
 }

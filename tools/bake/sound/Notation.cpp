@@ -5,15 +5,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
 namespace bake {
 namespace {
-
-constexpr int octave = 12;
 
 const std::map<std::string_view, int> instruments{
     {"piano", 0},        {"electric-piano", 4}, {"celesta", 8},          {"glockenspiel", 9},
@@ -66,13 +63,6 @@ std::vector<std::string> split(std::string_view text, char separator) {
     return pieces;
 }
 
-double readNumber(std::string_view text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || end != text.end() || !std::isfinite(number)) reject(text, "number");
-    return number;
-}
-
 int readPitch(std::string_view text) {
     auto rest = text;
     const auto note = takeNote(rest, "c d ef g a b");
@@ -114,7 +104,7 @@ void Line::append(const std::vector<std::string>& words, int beatsInBar, bool sp
         if (count == 0 || (spread ? beatsInBar % count != 0 : count != beatsInBar))
             throw std::runtime_error(fmt::format("a bar has {} beats in place of {}", count, beatsInBar));
 
-        const auto beats = static_cast<double>(beatsInBar / count);
+        const auto beats = static_cast<double>(beatsInBar) / static_cast<double>(count);
         for (; word != barLine; ++word, length += beats) {
             const auto pieces = split(*word, ',');
             const double share = beats / pieces.size();

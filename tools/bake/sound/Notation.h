@@ -1,4 +1,4 @@
-// The small words of the tune notation: numbers, pitches, chords, instruments and bars. All throw on a mistake.
+// The small words of the tune notation: pitches, chords, instruments and bars. All throw on a mistake.
 #pragma once
 
 #include <optional>
@@ -8,8 +8,10 @@
 
 namespace bake {
 
+/// In semitones.
+inline constexpr int octave = 12;
+
 std::vector<std::string> split(std::string_view text, char separator);
-double readNumber(std::string_view text);
 
 /// The MIDI key of "c4" (middle C), "f#5" or "bb3".
 int readPitch(std::string_view text);

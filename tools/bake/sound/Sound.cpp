@@ -45,7 +45,7 @@ double meanPowerBetweenPauses(const Sound& sound) {
 
 /// The gain starts to sink before a peak and recovers after it, so that the waveform keeps its shape.
 void limit(Sound& sound, float ceiling) {
-    constexpr float sinkSeconds = 0.02f, recoverSeconds = 0.1f;
+    constexpr float sinkSeconds = 0.02F, recoverSeconds = 0.1F;
     std::vector<float> gains(sound.frames(), 1);
     for (std::size_t i = 0; i < sound.samples.size(); ++i) {
         auto& gain = gains[i / sound.channels];

@@ -24,6 +24,13 @@ constexpr app::ByLanguage<const char*> languageKeys{"english", "spanish", "frenc
 /// A counted animal is named 0.7 s after its number begins, and a train names a car every second.
 constexpr double numberSeconds = 0.7, otherSeconds = 0.92;
 
+/// A job that makes one sound from its input, and encodes it.
+void addMp3(Plan& plan, const std::string& name, const fs::path& source, std::function<std::string()> input,
+            std::function<Sound(const std::string& input)> make) {
+    auto encode = [make = std::move(make)](const std::string& from) { return std::vector{encodeMp3(make(from))}; };
+    plan.add({.outputs = {name}, .source = source, .input = std::move(input), .make = std::move(encode)});
+}
+
 std::vector<Score> soundsOf(const Score& score) {
     if (!score.series) return {score};
     std::vector<Score> sounds(score.notes.size(), score);
@@ -37,13 +44,11 @@ std::vector<Score> soundsOf(const Score& score) {
 void planTune(Plan& plan, const fs::path& file, const fs::path& soundFont) {
     const auto text = readSource(file);
     const auto score = blaming(file, [&] { return readTune(text); });
-    const auto sounds = soundsOf(score);
-    for (std::size_t i = 0; i < sounds.size(); ++i)
-        plan.add({.outputs = {file.stem().string() + (score.series ? fmt::format("{:02}", i + 1) : "") + ".mp3"},
-                  .source = file,
-                  .input = [=] { return soundFont.string() + text; },
-                  .make = [sound = sounds[i], soundFont](
-                              const std::string&) { return std::vector{encodeMp3(perform(sound, soundFont))}; }});
+    for (int number = 1; const auto& sound : soundsOf(score)) {
+        const auto name = file.stem().string() + (score.series ? fmt::format("{:02}", number++) : "") + ".mp3";
+        const auto input = [=] { return soundFont.string() + text; };
+        addMp3(plan, name, file, input, [=](const std::string&) { return perform(sound, soundFont); });
+    }
 }
 
 void planTunes(Plan& plan, const fs::path& folder, const fs::path& soundFont) {
@@ -61,26 +66,17 @@ void planVoice(Plan& plan, const std::string& file, const Utterance& utterance, 
         const auto recording = fs::path(speaker.at("recordings").get<std::string>()) /
                                (utterance.kind == Utterance::letter ? "letters" : "digits") /
                                (utterance.text + ".g722");
-        plan.add({.outputs = {file},
-                  .source = recording,
-                  .input = [=] { return readSource(recording); },
-                  .make =
-                      [=](const std::string& bytes) {
-                          return std::vector{encodeMp3(finishVoice(decodeG722(bytes), seconds))};
-                      }});
+        const auto input = [=] { return readSource(recording); };
+        addMp3(plan, file, recording, input,
+               [=](const std::string& bytes) { return finishVoice(decodeG722(bytes), seconds); });
         return;
     }
 
     auto command = split(speaker.at("synthesiser").get<std::string>(), ' ');
     command.push_back(respellings.value(utterance.text, utterance.text));
-    plan.add({.outputs = {file},
-              .source = source,
-              .input = [=] { return nlohmann::json(command).dump(); },
-              .make =
-                  [=](const std::string&) {
-                      const auto voice = withClearConsonants(decodeWav(outputOf(command)));
-                      return std::vector{encodeMp3(finishVoice(voice, seconds))};
-                  }});
+    const auto input = [=] { return nlohmann::json(command).dump(); };
+    addMp3(plan, file, source, input,
+           [=](const std::string&) { return finishVoice(withClearConsonants(decodeWav(outputOf(command))), seconds); });
 }
 
 } // namespace

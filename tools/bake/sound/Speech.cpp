@@ -25,7 +25,7 @@ constexpr double greatestHurry = 1.5;
 
 Sound fromPcm(const std::vector<std::int16_t>& pcm, int rate) {
     Sound sound{.rate = rate};
-    for (const auto sample : pcm) sound.samples.push_back(sample / 32768.0f);
+    for (const auto sample : pcm) sound.samples.push_back(sample / 32768.0F);
     return sound;
 }
 

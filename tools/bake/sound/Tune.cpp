@@ -1,5 +1,6 @@
 #include "bake/sound/Tune.h"
 
+#include "bake/core/Expression.h"
 #include "bake/sound/Notation.h"
 
 #include <fmt/core.h>
@@ -18,6 +19,7 @@ using Words = std::vector<std::string>;
 constexpr int plainVelocity = 74, barAccent = 8, offbeatEase = 8;
 /// FluidSynth's sixteen channels.
 constexpr std::size_t mostParts = 16;
+/// In beats: allows for rounding where a note starts together with its chord.
 constexpr double hair = 1e-6;
 
 template <class Value>
@@ -27,7 +29,7 @@ const Value& named(const std::map<std::string, Value>& table, const std::string&
 }
 
 double numberWithin(std::string_view text, double least, double most) {
-    const double number = readNumber(text);
+    const double number = toNumber(text);
     if (number < least || number > most)
         throw std::runtime_error(fmt::format("{} is not between {} and {}", text, least, most));
     return number;
@@ -47,6 +49,10 @@ std::string takeOption(Words& words, const std::string& name, std::string fallba
     auto value = word->substr(name.size() + 1);
     words.erase(word);
     return value;
+}
+
+double takeNumber(Words& words, const std::string& name, double fallback, double least, double most) {
+    return numberWithin(takeOption(words, name, toText(fallback)), least, most);
 }
 
 class Reader {
@@ -86,12 +92,12 @@ private:
         const auto name = takeFirst(words);
         players_[name] = {.part = static_cast<int>(score.parts.size()),
                           .floor = readPitch(takeOption(words, "from", "c4")),
-                          .shift = 12 * static_cast<int>(numberWithin(takeOption(words, "octave", "0"), -2, 2)),
-                          .hold = numberWithin(takeOption(words, "hold", "0.95"), 0.1, 16)};
+                          .shift = octave * static_cast<int>(takeNumber(words, "octave", 0, -2, 2)),
+                          .hold = takeNumber(words, "hold", 0.95, 0.1, 16)};
         score.parts.push_back({.program = readInstrument(name),
-                               .level = numberWithin(takeOption(words, "level", "70"), 0, 100),
-                               .pan = numberWithin(takeOption(words, "pan", "0"), -100, 100),
-                               .room = numberWithin(takeOption(words, "room", "40"), 0, 100)});
+                               .level = takeNumber(words, "level", 70, 0, 100),
+                               .pan = takeNumber(words, "pan", 0, -100, 100),
+                               .room = takeNumber(words, "room", 40, 0, 100)});
     }
 
     void addBars(std::map<std::string, Line>& lines, Words& words, bool spread) const {
@@ -102,18 +108,15 @@ private:
     }
 
     void addSweep(bool noisy, Words& words) {
-        const auto option = [&](const std::string& name, const std::string& fallback, double least, double most) {
-            return numberWithin(takeOption(words, name, fallback), least, most);
-        };
         score.sweeps.push_back({.noisy = noisy,
-                                .start = option("at", "0", 0, 100),
-                                .length = option("for", "0.5", 0.005, 10),
-                                .fromHertz = option("from", "440", 20, 10000),
-                                .toHertz = option("to", "440", 20, 10000),
-                                .crest = option("crest", "0.1", 0.01, 0.99),
-                                .level = option("level", "70", 0, 100),
-                                .fromPan = option("pan", "0", -100, 100),
-                                .toPan = option("pan-to", "0", -100, 100)});
+                                .start = takeNumber(words, "at", 0, 0, 100),
+                                .length = takeNumber(words, "for", 0.5, 0.005, 10),
+                                .fromHertz = takeNumber(words, "from", 440, 20, 10000),
+                                .toHertz = takeNumber(words, "to", 440, 20, 10000),
+                                .crest = takeNumber(words, "crest", 0.1, 0.01, 0.99),
+                                .level = takeNumber(words, "level", 70, 0, 100),
+                                .fromPan = takeNumber(words, "pan", 0, -100, 100),
+                                .toPan = takeNumber(words, "pan-to", 0, -100, 100)});
     }
 
     void play(Words& words) {
@@ -172,14 +175,17 @@ private:
 Score readTune(std::string_view text) {
     Reader reader;
     int number = 0;
-    for (const auto& line : split(text, '\n')) try {
-            ++number;
-            auto words = split(line, ' ');
-            std::erase(words, "");
-            if (!words.empty() && !words.front().starts_with('#')) reader.read(std::move(words));
+    for (const auto& line : split(text, '\n')) {
+        ++number;
+        auto words = split(line, ' ');
+        std::erase(words, "");
+        if (words.empty() || words.front().starts_with('#')) continue;
+        try {
+            reader.read(std::move(words));
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(fmt::format("line {}: {}", number, error.what()));
         }
+    }
     if (reader.score.notes.empty() && reader.score.sweeps.empty()) throw std::runtime_error("nothing is played");
     return reader.score;
 }
