@@ -1,6 +1,7 @@
 #include "drawingbook/DrawingBook.h"
 
 #include "drawingbook/DrawingColorTable.h"
+#include "drawingbook/SavedPainting.h"
 
 namespace app {
 namespace {
@@ -32,6 +33,7 @@ DrawingBook::DrawingBook()
       saveCount(saveCountSetting) {}
 
 void DrawingBook::build() {
+    blankPage = assets().texture(SavedPainting::blankImage);
     setCanvas();
     displayBackground();
     displayMainMenu();

@@ -97,6 +97,8 @@ private:
 
     int pictureNumber = 0;
     Ref<Sprite> outline, background;
+    /// Held through every purge, so that opening a new picture need not load it again.
+    Ref<engine::Texture> blankPage;
     RegionMap regionMap;
     PaintCanvas canvas;
     /// The open picture has been painted on or erased.

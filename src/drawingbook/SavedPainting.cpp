@@ -14,7 +14,7 @@ constexpr int saved = 1;
 
 Ref<Sprite> SavedPainting::background() const {
     if (auto painting = load(paintingStem(), canvasSize())) return painting;
-    return Sprite::cut("whitebg.png", Rect::between(Vec2(0), Vec2(static_cast<float>(canvasSize()))));
+    return Sprite::cut(blankImage, Rect::between(Vec2(0), Vec2(static_cast<float>(canvasSize()))));
 }
 
 Ref<Sprite> SavedPainting::thumbnail() const {

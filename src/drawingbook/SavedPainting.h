@@ -9,6 +9,8 @@ inline constexpr int thumbnailSize = 180;
 
 class SavedPainting {
 public:
+    static constexpr auto blankImage = "whitebg.png";
+
     explicit SavedPainting(int picture) : picture_(picture) {}
 
     /// The saved painting, or plain white if there is none or it is damaged.

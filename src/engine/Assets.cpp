@@ -2,8 +2,6 @@
 
 #include "engine/Files.h"
 
-#include <malloc.h>
-
 #include <utility>
 
 namespace engine {
@@ -18,7 +16,9 @@ std::shared_ptr<Texture> Assets::texture(const std::string& name) {
     if (const auto cached = textures_.find(name); cached != textures_.end()) return cached->second;
     auto pixels = image(name);
     if (!pixels) return nullptr;
-    return textures_[name] = Texture::create(std::move(*pixels));
+    const auto& texture = textures_[name] = Texture::create(std::move(*pixels));
+    texture->mayShrink = !texture->opaque; // Backdrops have no fine lines.
+    return texture;
 }
 
 std::shared_ptr<const PropertyList> Assets::propertyList(const std::string& name) {
@@ -53,7 +53,6 @@ void Assets::purgeIfWanted() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
     lists_.clear();
     fonts_.clear();
-    malloc_trim(0); // Or the holes that the pictures leave stay with the process.
 }
 
 } // namespace engine

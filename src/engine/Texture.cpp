@@ -52,7 +52,7 @@ Texture::~Texture() {
 void Texture::prepareToShrink() {
     static const bool anySizeShrinks =
         std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_OES_texture_npot") != nullptr;
-    if (shrinks_ || !smooth_ || framebuffer_ || !anySizeShrinks) return;
+    if (shrinks_ || !smooth_ || !mayShrink || !anySizeShrinks) return;
     shrinks_ = true;
     glBindTexture(GL_TEXTURE_2D, name_);
     glGenerateMipmap(GL_TEXTURE_2D);

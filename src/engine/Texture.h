@@ -23,9 +23,10 @@ public:
     Vec2 size() const { return size_; }
     /// Smooth (the default) or pixel-exact filtering.
     void setSmooth(bool smooth);
-    /// Keeps fine lines from breaking up where a smooth texture is drawn at less than half its size. It does nothing
-    /// for one that is drawn into, whose smaller copies would go stale.
+    /// Keeps fine lines from breaking up where a smooth texture is drawn at less than half its size.
     void prepareToShrink();
+    /// Whether that is worth the time and memory that the smaller copies take.
+    bool mayShrink = false;
 
     // Filling pixels is most of a frame's cost, so a texture knows where there is nothing to draw or to blend.
     /// Every pixel outside this rectangle, whose y runs down, is transparent.

@@ -2,6 +2,8 @@
 
 #include "shell/MenuS.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace app {
@@ -37,6 +39,7 @@ void LoadS::moveToNextScene() {
                              transitionTime);
     else
         stage().replaceScene(scene<MenuS>(), TransitionKind::tilesToTopRight, transitionTime);
+    malloc_trim(0); // What the new scene has not taken of the old one's memory goes back to the system.
 }
 
 } // namespace app

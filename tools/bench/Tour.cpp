@@ -69,6 +69,7 @@ double visitPicture(Player& player, int picture, const std::function<void()>& pa
 void writeOneLetter(Player& player) {
     write(player, shownWriting(player));
     if (!player.shows("good.png")) throw std::runtime_error("a letter was not accepted");
+    player.rasterise(); // With no frame ever shown, the graphics driver would queue up the ink of letter after letter.
     player.wait(8);
     player.takeEvents();
 }
@@ -155,14 +156,10 @@ Samples trainGames(Player& player) {
 Samples openingPages(Player& player) {
     Samples times;
     for (int picture = 1; picture <= pictureCount; ++picture) {
-        openBookAt(player, picture);
         Samples tries(3);
-        std::ranges::generate(tries, [&, point = thumbnail(player, picture)] {
-            const double opening = timeOfTap(player, point);
-            player.wait(0.5);
-            player.tapImage("btncheck2048.png");
-            player.wait(0.5);
-            return opening;
+        std::ranges::generate(tries, [&] {
+            openBookAt(player, picture); // The first page of a visit costs the most.
+            return timeOfTap(player, thumbnail(player, picture));
         });
         times.push_back(median(tries));
     }
