@@ -46,8 +46,8 @@ fs::path findAssets(const HostOptions& options) {
 }
 
 fs::path makeDataFolder(const HostOptions& options) {
-    const fs::path folder = options.data.empty() ? folderFrom("XDG_DATA_HOME", home() / ".local/share") / "scribblemoor"
-                                                 : fs::absolute(options.data);
+    fs::path folder = options.data.empty() ? folderFrom("XDG_DATA_HOME", home() / ".local/share") / "scribblemoor"
+                                           : fs::absolute(options.data);
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) std::cerr << "Nothing will be saved: cannot make " << folder.string() << ": " << error.message() << '\n';
