@@ -97,7 +97,7 @@ bool GameOne::onTouchBegan(const Touch& touch) {
     if (!TrainGame::onTouchBegan(touch)) return false;
     if (memoryRound_ && memoryRound_->pick(touch.location)) {
         setParticle4(touch.location, memoryBurstKind);
-        playChooseSound();
+        playCardSound();
     }
     return true;
 }

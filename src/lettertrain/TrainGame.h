@@ -41,7 +41,8 @@ protected:
     virtual void buildRound() = 0;
     /// A finger was lifted in an open round without a train.
     virtual void judge(Vec2 point) = 0;
-    /// The round is over. This must end in `scheduleNextRound`.
+    /// The round is over. A card or memory round must schedule the next one (`scheduleNextRound`, or through
+    /// `concludeCards`); a train round is ended by its train when it has left.
     virtual void showAnswer(Verdict verdict) = 0;
 
     // Building a round
@@ -57,7 +58,8 @@ protected:
     /// Decides the round by the card under the point. False if there is none.
     bool pickCard(Vec2 point);
     void setParticle4(Vec2 point, int kind);
-    static void playChooseSound();
+    /// The card game's own pick sound, not the shell's choosing click.
+    static void playCardSound();
 
     // Ending a round
 

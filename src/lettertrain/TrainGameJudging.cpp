@@ -23,7 +23,7 @@ void TrainGame::setParticle4(Vec2 point, int kind) {
     StarBurst::ofKind(kind).addTo(*this, point, overlayZ);
 }
 
-void TrainGame::playChooseSound() {
+void TrainGame::playCardSound() {
     playSound("btngame.mp3");
 }
 
@@ -31,7 +31,7 @@ std::optional<int> TrainGame::touchCard(Vec2 point) {
     const auto slot = ChoiceCard::slotAt(*roundLayer, point);
     if (!slot) return std::nullopt;
     setParticle4(point, cardRules_.burstKind);
-    playChooseSound();
+    playCardSound();
     ChoiceCard::in(*roundLayer, *slot).frame.run(press(cardRules_.cardScale(), cardRules_.growth.pulse));
     return slot;
 }

@@ -8,7 +8,7 @@ namespace app {
 
 class Activity : public CommonS {
 public:
-    /// Unloads the effects, stops the music and purges the textures.
+    /// Unloads the effects, stops the music if it is switched on (when it is off, none plays) and purges the textures.
     ~Activity() override;
 
     /// Starts the playlist, preloads the effects, builds the scene and tells the host.

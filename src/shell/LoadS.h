@@ -21,8 +21,9 @@ private:
     static void moveToNextScene();
 };
 
-/// Forward moves run towards the top right and moves back towards the bottom left, but on every second visit to the
-/// games the scenes flip.
+/// Home to the menu, and back to the chooser from the English letter game or the number game, run towards the bottom
+/// left; every other move runs towards the top right, back from the Spanish and French letter games too. On the way
+/// to, within and from the games, every second visit to the chooser flips the scenes instead.
 TransitionKind chooseTransition(SceneId previous, SceneId next, int gameSelectCount);
 
 } // namespace app
