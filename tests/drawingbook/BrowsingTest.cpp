@@ -66,6 +66,27 @@ TEST_P(Browsing, TheToolsSlideInAndAllComesBackToItsPlace) {
     EXPECT_EQ(boxes(), before);
 }
 
+TEST_P(Browsing, ThePageAndHomeButtonsWaitForAFlyingPicture) {
+    Book book({.platform = GetParam()});
+    const Vec2 bee = book.centreOf(Book::beeThumbnail);
+    const auto pressAll = [&] {
+        for (const char* stem : {"btnnext", "btnprev", "btnhome"}) book.tapImage(sizedImage(stem));
+    };
+    book.tapTag(Book::beeThumbnail);
+    book.wait(0.1);
+    pressAll();
+    book.wait(Book::flight);
+    book.dab();
+    book.press("check");
+    book.wait(0.1);
+    pressAll();
+    book.wait(Book::flight);
+
+    EXPECT_EQ(book.scene(), sceneDrawingBook);
+    EXPECT_EQ(Book::stored("qzdrawpage"), -1);
+    EXPECT_THAT(book.imageNode(GetParam() == platform2048 ? "savel_04.png" : "saves_04.png").box.centre(), IsAt(bee));
+}
+
 TEST_P(Browsing, TheStripFollowsASlowFingerThatOpensNothing) {
     Book book({.platform = GetParam()});
     const Vec2 bee = book.centreOf(Book::beeThumbnail);
