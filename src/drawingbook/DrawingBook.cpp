@@ -79,7 +79,7 @@ bool DrawingBook::onTouchBegan(const Touch& touch) {
     if (!isFirstFinger(touch)) return false;
     if (popup.isOpen()) return true;
     if (mode == Mode::browsing)
-        strip.press(touch.location.x);
+        strip.press(touch.location);
     else if (!tapSwatch(touch.location) && mode == Mode::painting && !pressCamera(touch.location))
         startStroke(touch.location);
     return true;
@@ -88,7 +88,7 @@ bool DrawingBook::onTouchBegan(const Touch& touch) {
 void DrawingBook::onTouchMoved(const Touch& touch) {
     if (popup.isOpen()) return;
     if (mode == Mode::browsing)
-        strip.drag(touch.location.x);
+        strip.drag(touch.location);
     else if (!captureArmed)
         continueStroke(touch.location);
     else if (!camera->isAt(touch.location))

@@ -70,6 +70,8 @@ void DrawingBook::setMode(Mode next) {
     mode = next;
     const bool landed = mode == Mode::painting;
     checkItem->enabled = eraserItem->enabled = landed;
+    // A page that turned under a flying picture would send it off the screen.
+    homeItem->enabled = nextItem->enabled = prevItem->enabled = mode == Mode::browsing;
     canvas.setVisible(landed);
     table->covered = stripLayer->covered = landed;
 }

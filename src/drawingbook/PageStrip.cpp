@@ -90,7 +90,7 @@ void DrawingBook::turnPage(int pages) {
 }
 
 void DrawingBook::releaseStrip(Vec2 location) {
-    const auto gesture = strip.release(location.x);
+    const auto gesture = strip.release(location);
     if (gesture == StripMotion::Gesture::swipe) status().drawPage = strip.page();
     if (gesture == StripMotion::Gesture::tap) tapStrip(location);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 namespace app {
 namespace {
 
@@ -12,8 +14,10 @@ constexpr ByPlatform<float> settleEasing{.p2048 = 0.18F, .others = 0.15F};
 constexpr float settleStepsPerSecond = 60;
 /// The share of the finger's motion that the strip follows beyond its ends.
 constexpr double edgeResistance = 0.33;
-/// A touch is a tap only if the strip is at most this far from rest.
+/// A touch is a tap only if the strip is at most this far from rest,
 constexpr int tapSlack = 19;
+/// and the finger has strayed no further than this from where it came down.
+constexpr float tapTravel = 10;
 
 } // namespace
 
@@ -26,27 +30,33 @@ void StripMotion::turn(int pages) {
     state_ = stripSettling;
 }
 
-void StripMotion::press(float x) {
+void StripMotion::press(engine::Vec2 point) {
     if (isHeld()) return;
-    dragPoint_ = dragLastPoint_ = x;
-    dragStartX_ = static_cast<int>(x);
+    dragPoint_ = dragLastPoint_ = point.x;
+    dragStartX_ = static_cast<int>(point.x);
+    pressPoint_ = point;
+    farthest_ = 0;
     state_ = stripTouched;
 }
 
-void StripMotion::drag(float x) {
-    dragPoint_ = x;
-    if (state_ == stripTouched) state_ = stripDragging;
+void StripMotion::drag(engine::Vec2 point) {
+    if (!isHeld()) return;
+    dragPoint_ = point.x;
+    farthest_ = std::max(farthest_, glm::distance(pressPoint_, point));
+    state_ = stripDragging;
 }
 
-StripMotion::Gesture StripMotion::release(float x) {
+StripMotion::Gesture StripMotion::release(engine::Vec2 point) {
     if (!isHeld()) return Gesture::none;
-    const int travel = static_cast<int>(x) - dragStartX_;
+    farthest_ = std::max(farthest_, glm::distance(pressPoint_, point));
+    const int travel = static_cast<int>(point.x) - dragStartX_;
     if (std::abs(travel) >= swipeThreshold_) {
         turn(travel < 0 ? 1 : -1);
         return Gesture::swipe;
     }
     letGo();
-    return std::abs(static_cast<int>(stripTargetX() - stripX_)) <= tapSlack ? Gesture::tap : Gesture::none;
+    const bool atRest = std::abs(static_cast<int>(stripTargetX() - stripX_)) <= tapSlack;
+    return atRest && farthest_ <= tapTravel ? Gesture::tap : Gesture::none;
 }
 
 void StripMotion::letGo() {
@@ -60,7 +70,7 @@ void StripMotion::touchAnimated(float seconds) {
 
 void StripMotion::followFinger() {
     const float delta = std::trunc(dragPoint_ - dragLastPoint_);
-    dragLastPoint_ = dragPoint_;
+    dragLastPoint_ += delta;
     const bool beyondEnds = stripX_ > 0 || stripX_ <= restingX(lastPage);
     stripX_ = static_cast<float>(stripX_ + delta * (beyondEnds ? edgeResistance : 1));
 }

@@ -26,10 +26,10 @@ public:
     /// Heads for a page further on or further back, but not beyond either end.
     void turn(int pages);
 
-    // With the finger's x.
-    void press(float x);
-    void drag(float x);
-    Gesture release(float x);
+    // With the finger's place. The strip follows its x.
+    void press(engine::Vec2 point);
+    void drag(engine::Vec2 point);
+    Gesture release(engine::Vec2 point);
     /// The touch is over and meant nothing.
     void letGo();
 
@@ -48,8 +48,12 @@ private:
     float stripX_;
     StripState state_ = stripIdle;
     int dragStartX_ = 0;
-    /// The finger's x now, and when the strip last followed it.
+    /// The finger's x now, and the x that the strip has followed up to. Only whole points are followed; the rest is
+    /// carried over to the next frame, so that a slow finger is not lost at a high frame rate.
     float dragPoint_ = 0, dragLastPoint_ = 0;
+    engine::Vec2 pressPoint_{0};
+    /// The furthest that the finger has gone from where it came down.
+    float farthest_ = 0;
 };
 
 } // namespace app

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr auto temporarySuffix = ".tmp";
+
 bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) return false;
@@ -45,10 +47,17 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 bool writeFile(const std::filesystem::path& path, std::string_view bytes, IfExists ifExists) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
+    const std::filesystem::path temporary = path.string() + temporarySuffix;
     if (writeAndSync(temporary, bytes) && rename(temporary, path, ifExists)) return true;
     ::unlink(temporary.c_str());
     return false;
+}
+
+void removeUnfinishedWrites(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.is_regular_file(error) && entry.path().filename().string().ends_with(temporarySuffix))
+            std::filesystem::remove(entry.path(), error);
 }
 
 } // namespace engine

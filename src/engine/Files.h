@@ -16,4 +16,8 @@ enum class IfExists { replace, fail };
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view bytes,
                              IfExists ifExists = IfExists::replace);
 
+/// Removes the temporary files that writes which were cut short, by a kill or a crash, left in a folder. For the start
+/// of the program, when no write of its own is under way.
+void removeUnfinishedWrites(const std::filesystem::path& folder);
+
 } // namespace engine

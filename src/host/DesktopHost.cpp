@@ -1,5 +1,6 @@
 #include "host/DesktopHost.h"
 
+#include "engine/Files.h"
 #include "host/Folders.h"
 #include "host/SceneMakers.h"
 #include "shell/AppShell.h"
@@ -12,6 +13,9 @@
 namespace app {
 namespace {
 
+/// The app's own folder among the user's pictures.
+constexpr auto exportFolder = "Kitoma";
+
 /// A braced list is evaluated in order, so a missing assets folder is found before a data folder is made.
 Engine makeEngine(const HostOptions& options) {
     return Engine{findAssets(options), makeDataFolder(options)};
@@ -21,6 +25,8 @@ Engine makeEngine(const HostOptions& options) {
 
 DesktopHost::DesktopHost(HostOptions options)
     : options_(std::move(options)), engine_(makeEngine(options_)), application_(makeApplication()) {
+    engine::removeUnfinishedWrites(engine_.writablePath);
+    engine::removeUnfinishedWrites(picturesFolder(options_) / exportFolder);
     engine_.openWindow({"Scribblemoor", options_.screen, options_.fullscreen, options_.headless},
                        application_->contextAttributes());
     if (!options_.headless) engine_.audio.openSpeaker();
@@ -48,7 +54,7 @@ void DesktopHost::offerMethods() {
     bridge.offer(host::getPath, [this](auto, auto&) {
         const auto root = picturesFolder(options_);
         std::error_code ignored; // The export fails by itself if the folder is not there.
-        std::filesystem::create_directories(root / "Kitoma", ignored);
+        std::filesystem::create_directories(root / exportFolder, ignored);
         return HostValue(root.string());
     });
     offerDeed(host::adstatus, [](auto&) {}); // There is no advertising.

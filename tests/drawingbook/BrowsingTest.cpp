@@ -66,6 +66,50 @@ TEST_P(Browsing, TheToolsSlideInAndAllComesBackToItsPlace) {
     EXPECT_EQ(boxes(), before);
 }
 
+TEST_P(Browsing, ThePageAndHomeButtonsWaitForAFlyingPicture) {
+    Book book({.platform = GetParam()});
+    const Vec2 bee = book.centreOf(Book::beeThumbnail);
+    const auto pressAll = [&] {
+        for (const char* stem : {"btnnext", "btnprev", "btnhome"}) book.tapImage(sizedImage(stem));
+    };
+    book.tapTag(Book::beeThumbnail);
+    book.wait(0.1);
+    pressAll();
+    book.wait(Book::flight);
+    book.dab();
+    book.press("check");
+    book.wait(0.1);
+    pressAll();
+    book.wait(Book::flight);
+
+    EXPECT_EQ(book.scene(), sceneDrawingBook);
+    EXPECT_EQ(Book::stored("qzdrawpage"), -1);
+    EXPECT_THAT(book.imageNode(GetParam() == platform2048 ? "savel_04.png" : "saves_04.png").box.centre(), IsAt(bee));
+}
+
+TEST_P(Browsing, TheStripFollowsASlowFingerThatOpensNothing) {
+    Book book({.platform = GetParam()});
+    const Vec2 bee = book.centreOf(Book::beeThumbnail);
+    for (const float distance : {100, 200}) {
+        SCOPED_TRACE(distance);
+        float worst = 0;
+        book.down(bee);
+        // Over 2 s, at 60 frames a second.
+        for (int frame = 1; frame <= 120; ++frame) {
+            const float travel = -distance * static_cast<float>(frame) / 120;
+            book.move(bee + Vec2(travel, 0));
+            book.frame();
+            worst = std::max(worst, std::abs(book.centreOf(Book::beeThumbnail).x - bee.x - travel));
+        }
+        EXPECT_LT(worst, 1);
+        book.up(bee - Vec2(distance, 0));
+        book.wait(1);
+        EXPECT_FALSE(book.shows("abcl_04.png"));
+        book.tapImage(sizedImage("btnprev"));
+        book.wait(1);
+    }
+}
+
 TEST(PageStrip, TheWordsAreInTheChosenLanguageAndClearOfEachOther) {
     for (const auto& [language, zipper] : {std::pair{1, "Zipper"}, {2, "Cremallera"}, {3, "Zip"}}) {
         Book book({.settings = {{"qzlanguage", language}}});
