@@ -1,7 +1,5 @@
 #include "letterwriting/CrayonPicker.h"
 
-#include "letterwriting/CrayonColorTable.h"
-
 namespace app {
 namespace {
 
@@ -16,17 +14,17 @@ Vec2 place(int x, int y) {
 
 } // namespace
 
-CrayonPicker::CrayonPicker(int base, std::function<void()> onChange) : base_(base), onChange_(std::move(onChange)) {
+CrayonPicker::CrayonPicker(int base, std::function<void()> onChange) : onChange_(std::move(onChange)) {
     add(Sprite::create("case.png", place(568, 187)), base, base + caseTag);
     for (int row = 0; row < CrayonColorTable::count; ++row) {
         const std::string image(CrayonColorTable::crayons[row].image);
-        add(Sprite::create(image, place(575, 300 - 32 * row)), base, base + crayonTags + row + 1);
+        crayons_[row] = add(Sprite::create(image, place(575, 300 - 32 * row)), base, base + crayonTags + row + 1);
     }
     crayon(status().crayonColor).position += pullOut;
 }
 
 Node& CrayonPicker::crayon(int number) const {
-    return *child(base_ + crayonTags + number);
+    return *crayons_.at(number - 1);
 }
 
 void CrayonPicker::moveCrayonLayer() {

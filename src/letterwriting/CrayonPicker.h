@@ -1,6 +1,7 @@
 // The case of eight crayons that slides in from the right. The chosen crayon sticks out of it, and is stored.
 #pragma once
 
+#include "letterwriting/CrayonColorTable.h"
 #include "shell/Basics.h"
 
 namespace app {
@@ -22,7 +23,8 @@ private:
     void changeCrayon(int number);
     void moveCrayonLayer2() { moveCrayonLayer(); }
 
-    int base_;
+    /// In the order of the CrayonColorTable.
+    std::array<Ref<Node>, CrayonColorTable::count> crayons_;
     std::function<void()> onChange_;
     bool open_ = false;
 };

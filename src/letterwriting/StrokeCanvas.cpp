@@ -78,7 +78,8 @@ void StrokeCanvas::drawDots(const std::vector<Vec2>& points) {
     std::vector<Vec2> centres;
     for (const Vec2 point : points) {
         if (onPoint) onPoint(point);
-        // Whole rows are counted from the top.
+        // A footprint stands on a whole row of the canvas, counted down from its top edge; as y runs up, the
+        // point's y is rounded up to reach it.
         const Vec2 centre(point.x, std::ceil(point.y));
         const Vec2 gap = centres.empty() ? Vec2(0) : glm::abs(centre - centres.back());
         if (centres.empty() || std::max(gap.x, gap.y) > footprintGap) centres.push_back(centre);

@@ -6,6 +6,9 @@
 #include "letterwriting/WordLayout.h"
 #include "shell/Basics.h"
 
+#include <algorithm>
+#include <array>
+
 namespace app {
 
 class WordPage : public Node {
@@ -38,12 +41,16 @@ private:
         WordLayout::Places places;
         /// On the page.
         float labelScale;
-        /// The label is null until the word is revealed.
+        /// Null until shown; the label until the word is revealed.
         Ref<Node> picture, label;
 
         // In the column.
         float columnLabelScale() const { return labelScale / 2; }
-        bool isAt(Vec2 location) const { return picture->isAt(location) || label->isAt(location); }
+        /// Of what the word shows so far.
+        bool isAt(Vec2 location) const {
+            return std::ranges::any_of(std::array{picture.get(), label.get()},
+                                       [&](const Node* node) { return node && node->isAt(location); });
+        }
         void pop() const;
     };
 

@@ -67,6 +67,7 @@ void WriteABC::introduceLetter(float delay) {
 void WriteABC::showWords() {
     chooser_->hide();
     flagReset();
+    letGoOfFinger();
     wordPageLayer_ =
         add(std::make_shared<WordPage>(alphabet_, letterIndex_, chooser_->upperCase()), WordPage::base, WordPage::base);
     if (introduces)

@@ -43,6 +43,7 @@ void WritingScene::isFailure() {
 }
 
 void WritingScene::reloadWrite() {
+    letGoOfFinger();
     canvas_->clear();
     displaySequence();
     flagReset();

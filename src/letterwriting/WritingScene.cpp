@@ -69,6 +69,7 @@ void WritingScene::moveCrayonLayer() {
 
 void WritingScene::showOutline(int tag, Action appear) {
     flagReset();
+    letGoOfFinger();
     discard(outlineLayer_);
     outlineLayer_ = add(Node::create(), outlineLayerZ, outlineLayerZ);
     const WritingGuide guide = lesson().guide;
@@ -87,7 +88,7 @@ void WritingScene::displaySequence() {
 void WritingScene::closeWritingPage() {
     writingEnabled = false;
     // A finger that is still down must leave no ink on the next page.
-    canvas_->endStroke();
+    letGoOfFinger();
     canvas_->clear();
     discard(checkpointLayer_);
     discard(crayonLayer_);

@@ -71,6 +71,8 @@ protected:
     void cancelVerdict();
     /// Allows a verdict again.
     void flagReset() { resultShown_ = false; }
+    /// The page changes under the finger that is down: its stroke ends here, and its lift acts on nothing.
+    void letGoOfFinger();
     /// Says the lesson's name.
     void playSound1();
 
@@ -86,6 +88,9 @@ private:
     void moveCrayonLayer();
     bool crayonOpen() const { return crayonLayer_ && crayonLayer_->isOpen(); }
     bool popupOpen() const { return reviewPopup_.isOpen(); }
+
+    /// What the finger that is down began on this page.
+    enum class Finger { none, tap, stroke };
 
     bool onTouchBegan(const Touch& touch) final;
     void onTouchMoved(const Touch& touch) final;
@@ -115,6 +120,7 @@ private:
     Ref<MenuItem> chooserButton_, resetButton_;
     /// A verdict is under way, which blocks a second one.
     bool resultShown_ = false;
+    Finger finger_ = Finger::none;
 };
 
 } // namespace app

@@ -1,15 +1,24 @@
 // Where the touches of a writing scene go, and how its strokes are judged.
 #include "letterwriting/WritingScene.h"
 
+#include <utility>
+
 namespace app {
 
 bool WritingScene::takesStrokes() const {
     return writingEnabled && checkpointLayer_ && !crayonOpen() && !popupOpen();
 }
 
+void WritingScene::letGoOfFinger() {
+    finger_ = Finger::none;
+    canvas_->endStroke();
+}
+
 bool WritingScene::onTouchBegan(const Touch& touch) {
     if (!isFirstFinger(touch)) return false;
+    finger_ = Finger::tap;
     if (takesStrokes() && !isAside(touch.location)) {
+        finger_ = Finger::stroke;
         canvas_->beginStroke(touch.location);
         checkpointLayer_->judge.strokeStart(touch.location);
     }
@@ -17,24 +26,26 @@ bool WritingScene::onTouchBegan(const Touch& touch) {
 }
 
 void WritingScene::onTouchMoved(const Touch& touch) {
-    if (takesStrokes()) canvas_->moveStroke(touch.location);
+    if (finger_ == Finger::stroke) canvas_->moveStroke(touch.location);
 }
 
 void WritingScene::onTouchEnded(const Touch& touch) {
+    const Finger finger = std::exchange(finger_, Finger::none);
     canvas_->endStroke();
-    if (popupOpen()) return;
+    if (finger == Finger::none || popupOpen()) return;
     if (crayonOpen())
         crayonLayer_->tap(touch.location);
     else if (!takesStrokes())
         tapPage(touch.location);
     else if (!checkpointLayer_->judge.complete() && isAside(touch.location))
         tapAside(touch.location);
-    else
+    // Only a touch that drew is judged.
+    else if (finger == Finger::stroke)
         judgeTouchEnd(touch.location);
 }
 
 void WritingScene::onTouchCancelled(const Touch& /*touch*/) {
-    canvas_->endStroke();
+    letGoOfFinger();
 }
 
 void WritingScene::judgePoint(Vec2 point) {

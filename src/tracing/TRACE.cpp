@@ -77,6 +77,7 @@ void TRACE::setbalLayer() {
 }
 
 void TRACE::changePage(int number) {
+    letGoOfFinger();
     endCelebration();
     currentLine = currentDot = 0;
     notes = {};

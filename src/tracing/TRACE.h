@@ -46,6 +46,8 @@ private:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    /// The page changes under the finger that is down: its stroke ends here, and its lift acts on nothing.
+    void letGoOfFinger();
     void setCanvas();
     void setBrush();
 
@@ -65,6 +67,8 @@ private:
     std::vector<std::vector<TraceDot>> lines;
     int currentLine = 0, currentDot = 0;
     bool pageFinished = false;
+    /// A touch that began on the page shown, not on a thumbnail, is down.
+    bool fingerDown = false;
     NoteSeries notes;
     /// The dots that the celebration has yet to sweep, the next one last.
     std::vector<TraceDot> unswept;

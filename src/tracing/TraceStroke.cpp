@@ -2,6 +2,8 @@
 
 #include "letterwriting/CrayonColorTable.h"
 
+#include <utility>
+
 namespace app {
 namespace {
 
@@ -33,6 +35,7 @@ bool TRACE::onTouchBegan(const Touch& touch) {
     }
     if (pageFinished) return true;
 
+    fingerDown = true;
     balloonLayer->balAni(touch.location);
     if (hitsCurrentDot(touch.location)) reachDot(touch.location);
     if (pageFinished) return true;
@@ -43,15 +46,20 @@ bool TRACE::onTouchBegan(const Touch& touch) {
 }
 
 void TRACE::onTouchMoved(const Touch& touch) {
-    canvas->moveStroke(touch.location);
+    if (fingerDown) canvas->moveStroke(touch.location);
 }
 
 void TRACE::onTouchEnded(const Touch& touch) {
     canvas->endStroke();
-    if (!pageFinished) balloonLayer->balAni2(touch.location);
+    if (std::exchange(fingerDown, false) && !pageFinished) balloonLayer->balAni2(touch.location);
 }
 
 void TRACE::onTouchCancelled(const Touch& /*touch*/) {
+    letGoOfFinger();
+}
+
+void TRACE::letGoOfFinger() {
+    fingerDown = false;
     canvas->endStroke();
 }
 

@@ -115,6 +115,66 @@ TEST(WritingPage, AButtonPressedBetweenTwoLettersActsAsEver) {
     }
 }
 
+/// The box of the last checkpoint, where a lift that is judged fails.
+Rect lastCheckpoint(const Pupil& child) {
+    return child.childrenOf(800).back().box;
+}
+
+TEST(WritingPage, OnlyATouchThatDrewIsJudged) {
+    const std::function<void(Pupil&)> drewNothing[]{
+        [](Pupil& child) { // From a picture of the column
+            child.open(capitalTag);
+            child.down(child.box(pictureTag).centre());
+        },
+        [](Pupil& child) { // Down since the chooser
+            child.tapTag(capitalTag);
+            child.down({760, 100});
+            child.wait(1);
+        },
+        [](Pupil& child) { // Down since the word page
+            child.tapTag(capitalTag);
+            child.wait(0.9);
+            child.revealWords();
+            child.down({760, 100});
+            child.wait(3);
+        },
+    };
+    for (const auto& [touch, settings] : {std::pair{0, noWordPage}, {1, noWordPage}, {2, Launch{}}}) {
+        SCOPED_TRACE(touch);
+        Pupil child(settings);
+        drewNothing[touch](child);
+        ASSERT_TRUE(child.shows("b01.png"));
+        child.move(lastCheckpoint(child).centre());
+        child.wait(0.2);
+        child.takeEvents();
+        child.up(lastCheckpoint(child).centre());
+        child.expectCues(1, {});
+        EXPECT_TRUE(child.isClean());
+        child.writeWell();
+        EXPECT_EQ(child.heard().back(), "correct.mp3");
+    }
+}
+
+TEST(WritingPage, AFingerDownWhenThePageChangesActsOnNothingOfTheNext) {
+    Pupil child;
+    child.open(capitalTag);
+    child.writeBadly();
+    child.down({760, 100});
+    child.wait(2.2);
+    EXPECT_TRUE(child.isClean()) << "the clean page after a mistake";
+    child.up(lastCheckpoint(child).centre());
+    child.writeWell();
+    EXPECT_THAT(child.heard(), ElementsAre("wrong.mp3", "correct.mp3"));
+
+    child.down({760, 100});
+    child.wait(7);
+    ASSERT_TRUE(child.shows("is02.png"));
+    child.takeEvents();
+    child.up(child.box(pictureTag).centre());
+    child.expectCues(1, {});
+    EXPECT_FALSE(child.tagged(labelTag)) << "its word is not revealed";
+}
+
 TEST(WritingPage, ADamagedStrokeOrderListGivesNoVerdict) {
     for (const std::optional<std::string>& list : {std::optional<std::string>(), {"<plist><dict><key>"}}) {
         const Scratch folder;

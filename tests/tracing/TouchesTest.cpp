@@ -114,6 +114,31 @@ TEST(TracingTouches, ABalloonWobblesFliesOffAndComesBack) {
     EXPECT_THAT(tracer.heard(), ElementsAre("effect05.mp3"));
 }
 
+TEST(TracingCelebration, AFingerDownWhenThePageTurnsActsOnNothingOfTheNext) {
+    Tracer tracer;
+    auto dots = tracer.dots();
+    const Vec2 last = dots.back().box.centre();
+    dots.pop_back();
+    for (const auto& dot : dots) tracer.tap(dot.box.centre());
+    tracer.down(last + Vec2(0, 60));
+    tracer.move(last);
+    ASSERT_TRUE(tracer.waitUntil([&] { return tracer.page() == 2; }, 8));
+
+    const Vec2 firstDot = tracer.dots().front().box.centre();
+    const Color before = tracer.colourAt(freeSpot);
+    const Rect balloon = tracer.boxOf(1101);
+    tracer.takeEvents();
+    for (const Vec2 point : Hand(Hand::slow, 0, 1).follow({last, firstDot, freeSpot, balloon.centre()})) {
+        tracer.move(point);
+        tracer.frame();
+    }
+    tracer.up(balloon.centre());
+    tracer.wait(1);
+    EXPECT_THAT(tracer.heard(), IsEmpty()) << "no dot is reached and no balloon pops";
+    EXPECT_EQ(tracer.colourAt(freeSpot), before);
+    EXPECT_EQ(tracer.boxOf(1101), balloon);
+}
+
 TEST(TracingCelebration, SweepsBackOverLinesOfAnyLengthThenBurstsAndTurnsThePage) {
     const Scratch folder;
     const auto list = TraceDotList::write({{{{100, 200}}, {{100, 100}, {200, 100}}}});
