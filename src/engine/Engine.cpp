@@ -36,8 +36,8 @@ void Engine::advance(double seconds) {
     stage.advance(seconds);
 }
 
-void Engine::draw() {
-    stage.draw(*renderer, window->size());
+bool Engine::draw() {
+    return stage.draw(*renderer, window->size());
 }
 
 } // namespace engine

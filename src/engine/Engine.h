@@ -37,8 +37,9 @@ public:
     void openWindow(const WindowOptions& options, const ContextAttributes& attributes);
     /// Runs one frame of everything but drawing.
     void advance(double seconds);
-    /// Draws the stage into the window, which shows it once it is presented.
-    void draw();
+    /// Draws the stage into the window, which shows it once it is presented. Gives false, having drawn nothing, if
+    /// nothing that the window shows has changed since it was last drawn.
+    bool draw();
 
     // In this order, so that scenes go before the caches and the caches before the GL context.
     const std::filesystem::path writablePath;

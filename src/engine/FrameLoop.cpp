@@ -27,9 +27,9 @@ void FrameLoop::run() {
 
         const auto now = Clock::now();
         engine_.advance(std::min(Seconds(now - std::exchange(last, now)).count(), longestStep));
-        engine_.draw();
-        engine_.window->present();
-        // With vsync the time is up already. The margin keeps the sleep from ever costing a picture.
+        if (engine_.draw()) engine_.window->present();
+        // With vsync a picture that was presented has used up the time already. Otherwise, and when nothing changed,
+        // the loop waits here for the next frame. The margin keeps the wait from ever costing a picture.
         std::this_thread::sleep_until(now + Seconds(0.95 * engine_.window->refreshInterval()));
     }
 }
@@ -60,7 +60,14 @@ void FrameLoop::handleWindow(int change) {
     switch (change) {
     case SDL_WINDOWEVENT_MINIMIZED: setBackground(true); break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: setBackground(false); break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        setBackground(false);
+        engine_.renderer->forgetWindow();
+        break;
+    // The window may have lost what it held, or what it held no longer fits.
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.renderer->forgetWindow(); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         fingers_.clear();
         engine_.stage.cancelTouches();

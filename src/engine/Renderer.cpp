@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -102,39 +103,63 @@ void Renderer::project(Vec2 size, bool topRowFirst) {
     glUniform4f(projection_, 2 / size.x, up * 2 / size.y, -1, -up);
 }
 
-void Renderer::paintWindow(glm::ivec2 windowSize, const Rect& viewport, Vec2 designSize, Color backdrop,
+bool Renderer::paintWindow(glm::ivec2 windowSize, const Rect& viewport, Vec2 designSize, Color backdrop,
                            const std::function<void()>& paint) {
+    gathering_ = Picture{windowSize, viewport, designSize, backdrop, {}};
+    area_ = Rect::between(Vec2(0), designSize);
+    paint();
+    auto picture = *std::exchange(gathering_, std::nullopt);
+    if (picture == shown_) return false;
+    this->paint(picture);
+    shown_ = std::move(picture);
+    return true;
+}
+
+void Renderer::paint(const Picture& picture) {
     bind(nullptr);
-    const glm::ivec2 origin = viewport.origin(), size = viewport.size();
-    if (size != windowSize) {
+    const glm::ivec2 origin = picture.viewport.origin(), size = picture.viewport.size();
+    if (size != picture.windowSize) {
         clearTo(black);
         glEnable(GL_SCISSOR_TEST);
         glScissor(origin.x, origin.y, size.x, size.y);
     }
-    clearTo(backdrop);
+    clearTo(picture.backdrop);
     glDisable(GL_SCISSOR_TEST);
     glViewport(origin.x, origin.y, size.x, size.y);
-    project(designSize, false);
-    paint();
+    project(picture.designSize, false);
+    for (const auto& [texture, version, blend, quad] : picture.quads) drawNow(*texture, quad, blend);
     flush();
 }
 
 void Renderer::paintTexture(Texture& target, const std::function<void()>& paint) {
+    // Painting a texture happens at once, even while the window's picture is being gathered.
+    auto gathered = std::exchange(gathering_, std::nullopt);
+    const Rect area = area_;
     bind(&target);
     const glm::ivec2 size = target.size();
     glViewport(0, 0, size.x, size.y);
     project(target.size(), true);
     paint();
     flush();
+    gathering_ = std::move(gathered);
+    area_ = area;
 }
 
 void Renderer::draw(const Texture& texture, const Quad& quad, Blend blend) {
-    const Rect covered = boundsOf(quad.corners).overlap(area_);
-    if (covered.isEmpty()) return;
+    if (boundsOf(quad.corners).overlap(area_).isEmpty()) return;
+    if (gathering_)
+        gathering_->quads.push_back({&texture, texture.version(), blend, quad});
+    else
+        drawNow(texture, quad, blend);
+}
+
+void Renderer::drawNow(const Texture& texture, const Quad& quad, Blend blend) {
     if (target_) {
+        const Rect covered = boundsOf(quad.corners).overlap(area_);
         const Rect rows{covered.x, area_.height - covered.top(), covered.width, covered.height};
         target_->inked = target_->inked.joined(Rect::between(glm::floor(rows.origin()), glm::ceil(rows.farCorner())));
         if (blend == Blend::replace && !texture.opaque) target_->opaque = false;
+        target_->changed();
     }
 
     if (blend == Blend::premultiplied && texture.opaque && quad.tint.a == 255) blend = Blend::replace;
@@ -163,6 +188,7 @@ void Renderer::flush() {
 void Renderer::clear(Texture& target, Color color) {
     bind(&target);
     clearTo(premultiplied(color));
+    target.changed();
     target.opaque = color.a == 255;
     target.inked = color.a == 0 ? Rect{} : Rect::between(Vec2(0), target.size());
 }

@@ -1,4 +1,5 @@
-// Draws textured quads with OpenGL ES 2. Neighbours that share a texture and a blend go out in one call.
+// Draws textured quads with OpenGL ES 2. Neighbours that share a texture and a blend go out in one call. The window is
+// painted only when its picture differs from the one that it shows already, so that a still screen costs nothing.
 #pragma once
 
 #include "engine/Texture.h"
@@ -27,6 +28,8 @@ struct Quad {
     Color tint = white;
     /// How far from the eye each corner is, for a quad that is seen in perspective.
     std::array<float, 4> depths{1, 1, 1, 1};
+
+    bool operator==(const Quad&) const = default;
 };
 
 class Renderer {
@@ -37,9 +40,14 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    /// Clears the window, and lets `paint` draw an area of `designSize` points into the viewport, in pixels.
-    void paintWindow(glm::ivec2 windowSize, const Rect& viewport, Vec2 designSize, Color backdrop,
+    /// Clears the window, and lets `paint` draw an area of `designSize` points into the viewport, in pixels. What
+    /// `paint` draws is gathered first: if that is the picture which the window holds already, the window is left
+    /// alone and this gives false. Otherwise the window is painted, and must be presented.
+    bool paintWindow(glm::ivec2 windowSize, const Rect& viewport, Vec2 designSize, Color backdrop,
                      const std::function<void()>& paint);
+    /// The next painting of the window paints it even if its picture has not changed: the window has lost what it
+    /// held, or something else has drawn into it.
+    void forgetWindow() { shown_.reset(); }
     /// Lets `paint` draw into a texture, one point to a pixel.
     void paintTexture(Texture& target, const std::function<void()>& paint);
     /// Only while painting. The texture must outlive the painting.
@@ -55,6 +63,28 @@ public:
     long drawCalls() const { return drawCalls_; }
 
 private:
+    /// One quad of the window's picture. The texture is followed only while the picture is painted; later on the
+    /// version alone tells whether the same picture comes again.
+    struct Drawn {
+        const Texture* texture;
+        std::uint64_t version;
+        Blend blend;
+        Quad quad;
+
+        bool operator==(const Drawn& other) const {
+            return version == other.version && blend == other.blend && quad == other.quad;
+        }
+    };
+    struct Picture {
+        glm::ivec2 windowSize;
+        Rect viewport;
+        Vec2 designSize;
+        Color backdrop;
+        std::vector<Drawn> quads;
+
+        bool operator==(const Picture&) const = default;
+    };
+
     struct Vertex {
         glm::vec3 place;
         Vec2 source;
@@ -63,12 +93,18 @@ private:
 
     void bind(Texture* target);
     void project(Vec2 size, bool topRowFirst);
+    void paint(const Picture& picture);
+    void drawNow(const Texture& texture, const Quad& quad, Blend blend);
     void flush();
 
     unsigned program_ = 0;
     int projection_ = 0;
     Texture* target_ = nullptr;
     Rect area_;
+    /// While the window's picture is being gathered.
+    std::optional<Picture> gathering_;
+    /// What the window holds, unless it has been forgotten.
+    std::optional<Picture> shown_;
     std::vector<Vertex> vertices_;
     const Texture* texture_ = nullptr;
     Blend blend_ = Blend::premultiplied;

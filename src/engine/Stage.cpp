@@ -85,9 +85,9 @@ void Stage::cancelTouches() {
     tidyUp();
 }
 
-void Stage::draw(Renderer& renderer, glm::ivec2 windowSize) {
+bool Stage::draw(Renderer& renderer, glm::ivec2 windowSize) {
     if (transition_) transition_->prepare(*scene_);
-    renderer.paintWindow(windowSize, viewport(windowSize), designSize, backdrop, [&] {
+    return renderer.paintWindow(windowSize, viewport(windowSize), designSize, backdrop, [&] {
         if (transition_)
             transition_->draw(renderer, *scene_);
         else if (scene_)

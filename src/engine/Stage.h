@@ -18,7 +18,10 @@ public:
     /// What shows where no scene covers the design area.
     Color backdrop = black;
 
-    /// The first scene takes the stage at once. Any other does so between frames, and then the old one is freed.
+    /// The first scene takes the stage at once. Any other waits for the end of the frame that asked for it, or for the
+    /// start of the next if a touch asked, and the old scene runs no more frames. Then a transition takes its picture
+    /// of the old scene, the stage lets go of it, which frees it with all that was removed from it, and only then
+    /// does the new scene take the stage.
     void replaceScene(Ref<Node> scene);
     void replaceScene(Ref<Node> scene, TransitionKind kind, float seconds);
     /// During a transition, the scene that is coming in.
@@ -32,7 +35,8 @@ public:
 
     /// One frame of everything but drawing the window.
     void advance(double seconds);
-    void draw(Renderer& renderer, glm::ivec2 windowSize);
+    /// Gives false, having drawn nothing, if the window shows this picture already.
+    bool draw(Renderer& renderer, glm::ivec2 windowSize);
 
     /// No touch is delivered while the scene is changing.
     void touch(TouchPhase phase, const Touch& touch);

@@ -37,6 +37,7 @@ std::shared_ptr<Texture> Texture::createRaw(const Image& image) {
 }
 
 Texture::Texture(int width, int height, const Color* pixels) : size_(width, height) {
+    changed();
     glGenTextures(1, &name_);
     setSmooth(true);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -54,12 +55,19 @@ void Texture::prepareToShrink() {
         std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_OES_texture_npot") != nullptr;
     if (shrinks_ || !smooth_ || !mayShrink || !anySizeShrinks) return;
     shrinks_ = true;
+    changed();
     glBindTexture(GL_TEXTURE_2D, name_);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
+void Texture::changed() {
+    static std::uint64_t versions = 0;
+    version_ = ++versions;
+}
+
 void Texture::setSmooth(bool smooth) {
+    changed();
     smooth_ = smooth;
     shrinks_ = false;
     glBindTexture(GL_TEXTURE_2D, name_);

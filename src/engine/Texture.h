@@ -3,6 +3,7 @@
 
 #include "engine/Image.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     ~Texture();
 
     Vec2 size() const { return size_; }
+    /// Changes whenever what the texture shows changes: its pixels or its filtering. No two textures share one.
+    std::uint64_t version() const { return version_; }
     /// Smooth (the default) or pixel-exact filtering.
     void setSmooth(bool smooth);
     /// Keeps fine lines from breaking up where a smooth texture is drawn at less than half its size.
@@ -36,7 +39,10 @@ public:
 private:
     friend class Renderer;
 
+    void changed();
+
     Vec2 size_;
+    std::uint64_t version_ = 0;
     unsigned name_ = 0, framebuffer_ = 0;
     bool smooth_ = true, shrinks_ = false;
 };

@@ -70,6 +70,7 @@ std::vector<NodeView> Driver::tree() const {
 }
 
 Image Driver::shot() {
+    renderer().forgetWindow(); // Whatever else has drawn into the window meanwhile.
     host_.engine().draw();
     return renderer().readWindow(host_.engine().window->size());
 }

@@ -1,0 +1,47 @@
+#include "Book.h"
+
+namespace support {
+namespace {
+
+using namespace engine;
+
+/// Runs a frame and, as the frame loop does, draws it only if its picture changed. Either way the window must then
+/// hold the whole picture.
+bool frameDrawn(Book& book) {
+    book.frame();
+    auto& engine = Engine::current();
+    const auto window = [&] { return renderer().readWindow(engine.window->size()); };
+    const bool drew = engine.draw();
+    const Image held = window();
+    renderer().forgetWindow();
+    engine.draw();
+    EXPECT_EQ(held, window()) << "the window shows an older picture";
+    return drew;
+}
+
+TEST(Showing, TheStripAndTheCrayonAreDrawnInTheFrameThatMovesThem) {
+    Book book;
+    book.wait(2);
+    frameDrawn(book);
+    EXPECT_FALSE(frameDrawn(book)) << "a still strip";
+    book.down({850, 400});
+    for (float x = 830; x > 600; x -= 20) {
+        book.move({x, 400});
+        EXPECT_TRUE(frameDrawn(book)) << "the strip follows the finger";
+    }
+    book.up({600, 400});
+    while (frameDrawn(book)) {}
+
+    book.open();
+    while (frameDrawn(book)) {}
+    const Vec2 sky = book.sky();
+    book.down(sky);
+    for (int step = 1; step <= 10; ++step) {
+        book.move(sky + Vec2(4 * step, 0));
+        EXPECT_TRUE(frameDrawn(book)) << "the crayon's ink";
+    }
+    book.up(sky + Vec2(40, 0));
+}
+
+} // namespace
+} // namespace support
