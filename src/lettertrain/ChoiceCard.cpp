@@ -22,7 +22,8 @@ constexpr Slots rowOf(std::array<float, cardCount> x, float y) {
 /// In the order of `CardLayout`.
 const std::array<ByPlatform<Slots>, 3> layouts{{
     {.p2048 = gridOf(145, 345, 255, 100), .p1136 = gridOf(145, 335, 250, 120), .others = gridOf(155, 345, 250, 120)},
-    {.p2048 = rowOf({90, 190, 290, 390}, -2),
+    // Raised by 3 from where the cards would fill the shelf's height, so that their lower rims stay on screen.
+    {.p2048 = rowOf({90, 190, 290, 390}, 1),
      .p1136 = rowOf({90, 190, 290, 390}, 30),
      .others = rowOf({94, 191, 289, 386}, 30)},
     {.p2048 = rowOf({82, 187, 292, 397}, 80), .others = rowOf({82, 187, 292, 397}, 100)},

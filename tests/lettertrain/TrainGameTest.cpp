@@ -30,7 +30,7 @@ TEST_P(TrainGameLayout, CardsStandInTheirPlaces) {
           {{{378, 500}, {758, 240}}},
           {{{342, 500}, {722, 240}}},
           {{310, 500}, {690, 240}}}},
-        {2, 3, {{{{212, 60}, {812, 60}}}, {{{268, 60}, {868, 60}}}, {{{220, 60}, {804, 60}}}, {{188, 60}, {772, 60}}}},
+        {2, 3, {{{{212, 66}, {812, 66}}}, {{{268, 60}, {868, 60}}}, {{{220, 60}, {804, 60}}}, {{188, 60}, {772, 60}}}},
         {4,
          3,
          {{{{196, 224}, {826, 224}}},
@@ -44,12 +44,19 @@ TEST_P(TrainGameLayout, CardsStandInTheirPlaces) {
           {{{252, 540}, {812, 220}}},
           {{220, 540}, {780, 220}}}},
     };
+    // A card's rim is its lowest few pixels, which a card flush with the screen's edge loses.
+    constexpr float edgeMargin = 4;
     GamePlayer player(sceneGameOne, {GetParam()});
+    const Rect screen = Rect::between({edgeMargin, edgeMargin}, designSize() - edgeMargin);
     const Rect backButton = player.imageNode(sizedImage("btnback")).box;
     for (const auto& [skipped, lastSlot, span] : rounds) {
         player.skipRounds(skipped);
         EXPECT_THAT(player.card(0).position, IsAt(span().first));
         EXPECT_THAT(player.card(lastSlot).position, IsAt(span().last));
+        for (int slot = 0; slot <= lastSlot; ++slot) {
+            const Rect box = player.card(slot).sceneBox();
+            EXPECT_TRUE(screen.contains(box.origin()) && screen.contains(box.farCorner())) << "card " << slot;
+        }
         for (int slot = 0; slot < lastSlot; ++slot) {
             EXPECT_FALSE(player.card(slot).sceneBox().intersects(player.card(slot + 1).sceneBox()));
             EXPECT_FALSE(player.card(slot).sceneBox().intersects(backButton));

@@ -57,23 +57,67 @@ TEST_P(TracingPages, AWobblyHandFinishesEveryPageAndComesRoundToTheFirst) {
     EXPECT_EQ(tracer.page(), 1);
 }
 
-TEST_P(TracingPages, EveryDotLiesOnItsLineAndClearOfBalloonsAndButtons) {
+TEST_P(TracingPages, EveryDotLiesOnItsLineAndClearOfButtons) {
     Tracer tracer({.platform = GetParam()});
     for (int page = 1; page <= TracePage::count; ++page) {
         tracer.openPage(page);
         Path onLines;
         for (const auto& line : linesOnScreen(tracer))
             std::ranges::copy(bake::resampled(line, 1), std::back_inserter(onLines));
-        auto obstacles = tracer.childrenOf(Tracer::thumbnailLayer);
-        std::ranges::copy(tracer.childrenOf(Tracer::balloonLayer), std::back_inserter(obstacles));
-        obstacles.push_back(tracer.imageNode(sizedImage("btnhome")));
+        auto buttons = tracer.childrenOf(Tracer::thumbnailLayer);
+        buttons.push_back(tracer.imageNode(sizedImage("btnhome")));
 
         for (const auto& dot : tracer.dots()) {
             SCOPED_TRACE(fmt::format("page {}, dot {}", page, dot.tag));
             EXPECT_THAT(onLines, testing::Contains(IsNear(dot.box.centre(), 1)));
             EXPECT_TRUE(Rect::between(Vec2(0), designSize()).grown(-dot.box.width / 2).contains(dot.box.centre()));
-            for (const auto& obstacle : obstacles)
-                EXPECT_FALSE(obstacle.box.contains(dot.box.centre())) << obstacle.tag;
+            for (const auto& button : buttons) EXPECT_FALSE(button.box.contains(dot.box.centre())) << button.tag;
+        }
+    }
+}
+
+/// A balloon as `tracing/balloon.svg` draws it in its 88 by 140: a round body, and a knot and a string below.
+struct Balloon {
+    Rect drawn;
+    Vec2 centre, radii;
+
+    explicit Balloon(const Rect& box) {
+        const Vec2 unit = box.size() / Vec2(88, 140);
+        drawn = box.grown(-3 * unit.x);
+        centre = {box.x + 44 * unit.x, box.top() - 50 * unit.y};
+        radii = Vec2(39, 46) * unit;
+    }
+    /// Whether a disc round the point would reach the body.
+    bool bodyMeets(Vec2 point, float radius) const {
+        const Vec2 along = (point - centre) / (radii + radius);
+        return glm::dot(along, along) < 1;
+    }
+    /// Whether a disc round the point would reach any of it.
+    bool meets(Vec2 point, float radius) const {
+        return glm::distance(point, glm::clamp(point, drawn.origin(), drawn.farCorner())) < radius;
+    }
+};
+
+// A balloon is drawn over the lines, so one in the way hides where to go. Only its string may cross a line.
+TEST_P(TracingPages, NoDotOrLineLiesUnderABalloon) {
+    // Half the width of a line's band at scale 1, with its white edge.
+    constexpr float halfBand = 42;
+    Tracer tracer({.platform = GetParam()});
+    for (int page = 1; page <= TracePage::count; ++page) {
+        tracer.openPage(page);
+        const auto pictures = tracer.childrenOf(Tracer::backLayer);
+        const auto lines = linesOnScreen(tracer);
+        for (const auto& node : tracer.childrenOf(Tracer::balloonLayer)) {
+            SCOPED_TRACE(fmt::format("page {}, balloon {}", page, node.tag));
+            const Balloon balloon(node.box);
+            for (const auto& dot : tracer.dots())
+                EXPECT_FALSE(balloon.meets(dot.box.centre(), dot.box.width / 2)) << "dot " << dot.tag;
+            for (std::size_t line = 0; line < lines.size(); ++line) {
+                const float scale = pictures[line].box.width / Sprite::create(pictures[line].image)->size.x;
+                EXPECT_FALSE(std::ranges::any_of(bake::resampled(lines[line], 2), [&](Vec2 point) {
+                    return balloon.bodyMeets(point, halfBand * scale);
+                })) << "line " << line;
+            }
         }
     }
 }
