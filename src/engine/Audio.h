@@ -12,7 +12,7 @@ public:
     Audio(Assets& assets, Journal& journal);
     ~Audio();
 
-    /// Opens the sound card. If there is none, the app stays silent.
+    /// Opens the sound card. If there is none, the app says so once and stays silent.
     void openSpeaker();
     /// Lets time pass for a track that no speaker plays.
     void advance(double seconds);

@@ -2,11 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
+
+#include <iostream>
 
 namespace engine {
 namespace {
 
 constexpr int everyChannel = -1;
+
+/// ALSA writes every step of a failed search for a card to stderr, eight lines for the one fault that SDL reports too.
+void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
 
 int level(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
@@ -15,13 +22,14 @@ int level(float volume) {
 } // namespace
 
 std::unique_ptr<Speaker> Speaker::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+    snd_lib_error_set_handler(ignoreAlsa); // SDL loads this same library when it looks for a card.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+        Mix_AllocateChannels(channelCount);
+        return std::make_unique<Speaker>();
     }
-    Mix_AllocateChannels(channelCount);
-    return std::make_unique<Speaker>();
+    std::cerr << "There is no sound card, so the app plays silently (" << SDL_GetError() << ")\n";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
 }
 
 Speaker::~Speaker() {

@@ -12,7 +12,7 @@ namespace engine {
 
 class Speaker {
 public:
-    /// Null if there is no sound card.
+    /// Null, with one line on stderr, if there is no sound card.
     static std::unique_ptr<Speaker> open();
     ~Speaker();
 

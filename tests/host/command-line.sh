@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A bad option, no assets or no display each give one line and a failure; the same seed gives the same answers.
+# A bad option, no assets or no display each give one line and a failure, no sound card one line and no failure; the
+# same seed gives the same answers.
 set -euo pipefail
 build=$1
 data=$(mktemp -d)
@@ -20,6 +21,13 @@ refuses "no assets" "${app[@]}" --assets "$data/nothing"
 refuses "no display" "${app[@]}"
 refuses "no display" env DISPLAY=:4093 XDG_RUNTIME_DIR="$data" "${app[@]}"
 [[ $("${app[@]}" --help) == *--fullscreen* ]]
+
+# With no sound card it plays on, and says so in one line of its own. SIGTERM closes it as its window's button does.
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=hw:97 "${app[@]}" 2>"$data/said" &
+for _ in {1..600}; do [[ -s $data/said ]] && break || sleep 0.1; done
+sleep 2 && kill -TERM $! && wait $!
+said=$(<"$data/said")
+[[ $said == "There is no sound card, so the app plays silently ("*")" && $said != *$'\n'* ]] || { echo "$said" && exit 1; }
 
 play() {
     printf 'wait 200\ntree\n' | "$build/scribblemoor-drive" --screen 960x640 --phone --data "$data" --seed "$1"
