@@ -114,9 +114,10 @@ TEST_P(TracingPages, NoDotOrLineLiesUnderABalloon) {
                 EXPECT_FALSE(balloon.meets(dot.box.centre(), dot.box.width / 2)) << "dot " << dot.tag;
             for (std::size_t line = 0; line < lines.size(); ++line) {
                 const float scale = pictures[line].box.width / Sprite::create(pictures[line].image)->size.x;
-                EXPECT_FALSE(std::ranges::any_of(bake::resampled(lines[line], 2), [&](Vec2 point) {
-                    return balloon.bodyMeets(point, halfBand * scale);
-                })) << "line " << line;
+                EXPECT_FALSE(
+                    std::ranges::any_of(bake::resampled(lines[line], 2),
+                                        [&](Vec2 point) { return balloon.bodyMeets(point, halfBand * scale); }))
+                    << "line " << line;
             }
         }
     }
