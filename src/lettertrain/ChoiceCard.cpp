@@ -7,6 +7,8 @@ namespace app {
 namespace {
 
 constexpr int frameTagStep = 1, itemTagStep = 11, itemZStep = 2;
+/// The least room under a card, which the row keeps on the smaller screens.
+constexpr float bottomMargin = 5;
 
 /// In the base space.
 using Slots = std::array<Vec2, cardCount>;
@@ -22,8 +24,7 @@ constexpr Slots rowOf(std::array<float, cardCount> x, float y) {
 /// In the order of `CardLayout`.
 const std::array<ByPlatform<Slots>, 3> layouts{{
     {.p2048 = gridOf(145, 345, 255, 100), .p1136 = gridOf(145, 335, 250, 120), .others = gridOf(155, 345, 250, 120)},
-    // Raised by 3 from where the cards would fill the shelf's height, so that their lower rims stay on screen.
-    {.p2048 = rowOf({90, 190, 290, 390}, 1),
+    {.p2048 = rowOf({90, 190, 290, 390}, -2),
      .p1136 = rowOf({90, 190, 290, 390}, 30),
      .others = rowOf({94, 191, 289, 386}, 30)},
     {.p2048 = rowOf({82, 187, 292, 397}, 80), .others = rowOf({82, 187, 292, 397}, 100)},
@@ -33,10 +34,14 @@ const std::array<ByPlatform<Slots>, 3> layouts{{
 
 void ChoiceCard::add(Node& roundLayer, int slot, const CardRules& rules, const std::string& itemImage) {
     const Vec2 base = layouts[static_cast<int>(rules.layout)]()[slot];
-    const Vec2 point = CommonS::uccp(base.x, base.y);
+    Vec2 point = CommonS::uccp(base.x, base.y);
     const int tag = roundLayer.tag();
-    roundLayer.add(Sprite::ofFrame(fmt::format("numbercard{}", slot + 1), point), tag, tag + frameTagStep + slot)
-        ->setScale(rules.cardScale());
+    const auto frame =
+        roundLayer.add(Sprite::ofFrame(fmt::format("numbercard{}", slot + 1)), tag, tag + frameTagStep + slot);
+    frame->setScale(rules.cardScale());
+    // A row as tall as the shelf that it stands on would lose its rims at the screen's edge, so it rises a little.
+    point.y = std::max(point.y, frame->size.y * rules.cardScale() / 2 + bottomMargin);
+    frame->position = point;
     roundLayer.add(Sprite::create(itemImage, point), tag + itemZStep, tag + itemTagStep + slot)
         ->setScale(rules.itemScale());
 }

@@ -10,12 +10,16 @@ namespace {
 using namespace support;
 using testing::ElementsAre;
 
+float scaleOf(const drive::NodeView& picture) {
+    return picture.box.width / Sprite::create(picture.image)->size.x;
+}
+
 /// The centre line of each picture, from its source, wherever the scene has put the picture.
 std::vector<Path> linesOnScreen(const Tracer& tracer) {
     static const auto sources = bake::readTraceLines(bake::readSource(SOURCE_DIR "/content/tracing/lines.txt"));
     std::vector<Path> lines;
     for (const auto& picture : tracer.childrenOf(Tracer::backLayer)) {
-        const float scale = picture.box.width / Sprite::create(picture.image)->size.x;
+        const float scale = scaleOf(picture);
         const auto& source = sources.at(std::stoi(picture.image.substr(std::strlen("trace"))));
         lines.push_back(bake::placed({source.path}, {scale, -scale}, picture.box.centre()).front());
     }
@@ -113,10 +117,11 @@ TEST_P(TracingPages, NoDotOrLineLiesUnderABalloon) {
             for (const auto& dot : tracer.dots())
                 EXPECT_FALSE(balloon.meets(dot.box.centre(), dot.box.width / 2)) << "dot " << dot.tag;
             for (std::size_t line = 0; line < lines.size(); ++line) {
-                const float scale = pictures[line].box.width / Sprite::create(pictures[line].image)->size.x;
-                EXPECT_FALSE(std::ranges::any_of(bake::resampled(lines[line], 2), [&](Vec2 point) {
-                    return balloon.bodyMeets(point, halfBand * scale);
-                })) << "line " << line;
+                const float scale = scaleOf(pictures[line]);
+                EXPECT_FALSE(
+                    std::ranges::any_of(bake::resampled(lines[line], 2),
+                                        [&](Vec2 point) { return balloon.bodyMeets(point, halfBand * scale); }))
+                    << "line " << line;
             }
         }
     }
