@@ -169,7 +169,8 @@ TEST(Sounds, VoicesStartAtOnceAndEndBeforeTheNextIsDue) {
     for (const auto& [file, utterance] : voiceScript()) {
         const auto [start, end] = heardSpan(decode(file));
         EXPECT_LE(start, 0.05) << file;
-        EXPECT_GT(end - start, 0.2) << file;
+        // "Cat" is heard for under a quarter of a second, once it dies away.
+        EXPECT_GT(end - start, 0.15) << file;
         // A train names a car every second; a voice may still be dying away at the start of the next.
         EXPECT_LT(end - start, utterance.kind == Utterance::plural ? 1.5 : 1.1) << file;
     }

@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr app::ByLanguage<const char*> languageKeys{"english", "spanish", "french"};
 
-/// A train names a car every second, so what it says should end in time for a breath before the next; it may still be
-/// dying away, 12 dB down or more, for the first tenth of a second of the next. A counted animal is named 0.7 s after
-/// its number begins, or once a longer number has ended. No train says a plural, which is never hurried.
+/// A train names a car every second, so what it says should end in time for a breath before the next, and at the most
+/// still be dying away for the first tenth of a second of it. A counted animal is named 0.7 s after its number begins,
+/// or once a longer number has ended. No train says a plural, which is never hurried.
 constexpr Pace trainPace{.aim = 0.92, .most = 1.1}, numberPace{.aim = 0.7, .most = trainPace.most},
     pluralPace{.aim = 1.5, .most = 1.5};
 

@@ -24,8 +24,8 @@ constexpr double consonantKnee = -24, greatestLift = 10;
 constexpr double breathFloor = -42;
 /// Any faster, and a voice sounds rushed.
 constexpr double greatestHurry = 1.15;
-/// A spoken word's last vowel fades by some 30 dB over a tenth of a second; a synthesiser's stops dead.
-constexpr double dyingSeconds = 0.15, dyingDepth = 36;
+/// A spoken word fades by some 30 dB over its last tenth of a second; a synthesiser's stops dead.
+constexpr double dyingSeconds = 0.1, dyingDepth = 36;
 /// What a word that dies away keeps to, with room for a recording whose last consonant rings.
 constexpr double leastEndingDepth = 20;
 /// The loudest 50 ms of every voice reach this, so that even one whose loudness is spread evenly stands well above
