@@ -6,6 +6,7 @@
 #include "engine/Files.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 
@@ -119,6 +120,21 @@ TEST_F(OvenTest, ABrokenTuneIsNamed) {
     Plan plan(studio, SOURCE_DIR "/tools/bake");
     EXPECT_THAT([&] { plan.follow("sound", planSound); },
                 ThrowsMessage<BadSource>(HasSubstr("wrong.tune: line 1: 'slow' is not a number")));
+}
+
+TEST_F(OvenTest, AVoiceTooSlowToKeepItsPaceIsNamed) {
+    fs::copy(SOURCE_DIR "/content/sound", content / "sound", fs::copy_options::recursive);
+    auto performers = readJson(content / "sound/performers.json");
+    performers["english"]["synthesiser"] = "flite -voice slt --setf duration_stretch=3 -o /dev/stdout -t";
+    write("sound/performers.json", performers.dump());
+    Studio studio(content);
+    Plan plan(studio, SOURCE_DIR "/tools/bake");
+    plan.follow("sound", planSound);
+    auto jobs = plan.jobs();
+    std::erase_if(jobs, [](const Job& job) { return job.outputs.front() != "w01.mp3"; });
+    EXPECT_THAT([&] { runJobs(jobs, assets); },
+                ThrowsMessage<BadSource>(AllOf(HasSubstr("performers.json: w01.mp3, 'airplane', lasts"),
+                                               HasSubstr("even hurried, over the 1.10 s that it has"))));
 }
 
 TEST_F(OvenTest, SoundsComeOutTheSameEachTime) {

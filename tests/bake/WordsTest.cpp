@@ -61,7 +61,7 @@ TEST(VoiceScript, SaysTheRightThingUnderEachName) {
         {"sw27.mp3", {languageSpanish, Utterance::word, "ñame"}},
         {"fw15.mp3", {languageFrench, Utterance::word, "île"}},
         {"fw06.mp3", {languageFrench, Utterance::word, "cheval"}},
-        {"sserpientes.mp3", {languageSpanish, Utterance::word, "serpientes"}},
+        {"sserpientes.mp3", {languageSpanish, Utterance::plural, "serpientes"}},
     };
     const auto script = voiceScript();
     EXPECT_EQ(script.size(), 336U);

@@ -18,6 +18,9 @@ namespace {
 constexpr double ceiling = -8;
 constexpr double fadeIn = 0.002;
 constexpr double rumbleHertz = 60;
+/// A note written longer than it rings, or a long tail, would leave silence after the music, which the playlist
+/// waits through: the sound ends once it has died this far below its loudest 50 ms.
+constexpr double quietDepth = 36, quietSeconds = 0.05;
 
 using Settings = std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)>;
 using Synth = std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)>;
@@ -143,6 +146,7 @@ Sound perform(const Score& score, const std::filesystem::path& soundFont) {
     cutBass(sound, rumbleHertz);
     level(sound, score.loudness, ceiling);
     fade(sound, fadeIn, score.tail);
+    endWhenQuiet(sound, quietDepth, quietSeconds);
     return sound;
 }
 

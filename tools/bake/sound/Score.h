@@ -36,7 +36,7 @@ struct Score {
     std::vector<Note> notes;
     std::vector<Sweep> sweeps;
     /// In decibels of full scale.
-    double loudness = -28;
+    double loudness = -32;
     /// How long the sound rings on after its last event, fading.
     double tail = 2.5;
     /// Each note is a sound of its own.

@@ -33,7 +33,7 @@ std::map<std::string, Utterance> voiceScript() {
             const auto one = app::AnimalWordTable::voice(kind, language, 1);
             const auto many = app::AnimalWordTable::voice(kind, language, 2);
             say(one, Utterance::word, app::animalName(kind, language, 1));
-            if (many != one) say(many, Utterance::word, app::animalName(kind, language, 2));
+            if (many != one) say(many, Utterance::plural, app::animalName(kind, language, 2));
         }
     }
     return script;

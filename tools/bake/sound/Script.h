@@ -9,7 +9,8 @@
 namespace bake {
 
 struct Utterance {
-    enum Kind { letter, number, word };
+    /// A plural is an animal's name for several, which no train says and so need not keep to a train's pace.
+    enum Kind { letter, number, word, plural };
 
     app::Language language;
     Kind kind;

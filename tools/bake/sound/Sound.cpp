@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <numeric>
 #include <stdexcept>
@@ -34,6 +35,25 @@ std::vector<double> powerByMoment(const Sound& sound) {
     }
     if (powers.empty() || std::ranges::max(powers) < silentPower) throw std::runtime_error("the sound is silent");
     return powers;
+}
+
+double decibelsOf(double power) {
+    return 10 * std::log10(power + silentPower * silentPower);
+}
+
+/// A moment counts as loud as its neighbours, so that a gain does not follow single waves of a low voice.
+double loudestNear(const std::vector<double>& powers, std::size_t moment) {
+    const auto from = powers.begin() + std::clamp<std::size_t>(moment, 1, powers.size()) - 1;
+    return *std::max_element(from, from + std::min<std::ptrdiff_t>(3, powers.end() - from));
+}
+
+/// Scales each moment by its gain, gliding from one to the next.
+void scaleByMoment(Sound& sound, const std::function<double(std::size_t moment)>& gainAt) {
+    const auto size = sound.framesIn(momentSeconds);
+    for (std::size_t frame = 0; frame < sound.frames(); ++frame) {
+        const double share = static_cast<double>(frame % size) / size;
+        scaleFrame(sound, frame, static_cast<float>(std::lerp(gainAt(frame / size), gainAt(frame / size + 1), share)));
+    }
 }
 
 double meanPowerBetweenPauses(const Sound& sound) {
@@ -105,17 +125,74 @@ void level(Sound& sound, double loudness, double ceiling) {
 
 void liftSoftMoments(Sound& sound, double knee, double most) {
     const auto powers = powerByMoment(sound);
-    // A moment counts as loud as its neighbours, so that the gain does not follow single waves of a low voice.
-    const auto gainAt = [&](std::size_t moment) {
-        const auto from = powers.begin() + std::clamp<std::size_t>(moment, 1, powers.size()) - 1;
-        const double power = *std::max_element(from, from + std::min<std::ptrdiff_t>(3, powers.end() - from));
+    scaleByMoment(sound, [&](std::size_t moment) {
+        const double power = loudestNear(powers, moment);
         return std::sqrt(std::clamp(std::sqrt(powerOf(knee) / (power + silentPower)), 1.0, powerOf(most)));
-    };
-    const auto size = sound.framesIn(momentSeconds);
+    });
+}
+
+void dieAway(Sound& sound, double seconds, double depth) {
+    const auto powers = powerByMoment(sound);
+    const double loudest = std::ranges::max(powers);
+    const auto count = static_cast<double>(
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::round(seconds / momentSeconds)), 1, powers.size()));
+    const auto first = static_cast<double>(powers.size()) - count;
+    scaleByMoment(sound, [&](std::size_t moment) {
+        const double share = std::clamp((static_cast<double>(moment) - first + 1) / count, 0.0, 1.0);
+        const double line = loudest / powerOf(depth * share);
+        return std::min(1.0, std::sqrt(line / (loudestNear(powers, moment) + silentPower)));
+    });
+}
+
+void endWhenQuiet(Sound& sound, double depth, double seconds) {
+    const auto powers = powerByMoment(sound);
+    const double floor = powerOf(loudestLevel(sound, seconds) - depth);
+    const auto lastHeard = std::find_if(powers.rbegin(), powers.rend(), [&](double p) { return p >= floor; });
+    const auto end = (powers.rend() - lastHeard) * sound.framesIn(momentSeconds) + sound.framesIn(seconds);
+    if (end >= sound.frames()) return;
+    sound.samples.resize(end * sound.channels);
+    fade(sound, 0, seconds);
+}
+
+std::vector<double> levelsOf(const Sound& sound, double seconds, double step) {
+    if (sound.frames() == 0) throw std::runtime_error("the sound is empty");
+    std::vector<double> energy{0};
     for (std::size_t frame = 0; frame < sound.frames(); ++frame) {
-        const double share = static_cast<double>(frame % size) / size;
-        scaleFrame(sound, frame, static_cast<float>(std::lerp(gainAt(frame / size), gainAt(frame / size + 1), share)));
+        const float* first = &sound.samples[frame * sound.channels];
+        energy.push_back(energy.back() + std::inner_product(first, first + sound.channels, first, 0.0));
     }
+    const auto size = std::min(sound.framesIn(seconds), sound.frames()),
+               hop = std::max<std::size_t>(1, sound.framesIn(step));
+    std::vector<double> levels;
+    for (std::size_t start = 0; start + size <= sound.frames(); start += hop)
+        levels.push_back(decibelsOf((energy[start + size] - energy[start]) / (size * sound.channels)));
+    return levels;
+}
+
+double loudestLevel(const Sound& sound, double seconds) {
+    return std::ranges::max(levelsOf(sound, seconds, momentSeconds));
+}
+
+double levelAtShare(const Sound& sound, double seconds, double share) {
+    auto levels = levelsOf(sound, seconds, seconds);
+    const auto rank = levels.begin() + std::min<std::ptrdiff_t>(std::floor(share * levels.size()), levels.size() - 1);
+    std::nth_element(levels.begin(), rank, levels.end());
+    return *rank;
+}
+
+double endingDepth(const Sound& sound) {
+    constexpr double floor = -60, stretch = 0.02, fadeOut = 0.012;
+    const auto heard = [gate = std::sqrt(powerOf(floor))](float sample) { return std::abs(sample) >= gate; };
+    const auto& samples = sound.samples;
+    const auto end = static_cast<std::size_t>(samples.rend() - std::find_if(samples.rbegin(), samples.rend(), heard)) /
+                     sound.channels;
+    const auto size = sound.framesIn(stretch), spared = sound.framesIn(fadeOut);
+    if (end < size + spared) throw std::runtime_error("the sound is too short to have an ending");
+    const Sound ending{.rate = sound.rate,
+                       .channels = sound.channels,
+                       .samples = {samples.begin() + (end - spared - size) * sound.channels,
+                                   samples.begin() + (end - spared) * sound.channels}};
+    return loudestLevel(sound, stretch) - loudestLevel(ending, stretch);
 }
 
 // Overlaps short slices, each taken from where it best continues the waveform of the one before.

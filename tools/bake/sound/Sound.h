@@ -39,4 +39,24 @@ void liftSoftMoments(Sound& sound, double knee, double most);
 /// Mono speech at `speed` times the pace and the same pitch.
 Sound hurried(const Sound& speech, double speed);
 
+/// Lets the end die away as a spoken word does: over its last `seconds`, no moment stays louder than a line that falls
+/// from the loudest moment by `depth` decibels. An ending that is already soft enough is left as it is.
+void dieAway(Sound& sound, double seconds, double depth);
+
+/// Cuts the sound once it has fallen `depth` decibels below its loudest stretch of `seconds`, fading out over the
+/// last of those stretches.
+void endWhenQuiet(Sound& sound, double depth, double seconds);
+
+// Measures, in decibels of full scale, of what a listener hears. All channels count together.
+
+/// The level of each stretch of `seconds` in turn, every `step` seconds.
+std::vector<double> levelsOf(const Sound& sound, double seconds, double step);
+/// The level of the loudest stretch of `seconds`, looked for every 5 ms.
+double loudestLevel(const Sound& sound, double seconds);
+/// The level that the share `share` of the sound's stretches of `seconds`, side by side, stay under.
+double levelAtShare(const Sound& sound, double seconds, double share);
+/// How far the end of a sound lies below its loudest 20 ms: the 20 ms before its last 12 ms of sound, which is what a
+/// fade-out takes. A word that is cut off while it still sounds ends within 20 dB of its peak; a spoken one 25 to 35.
+double endingDepth(const Sound& sound);
+
 } // namespace bake

@@ -21,8 +21,19 @@ namespace fs = std::filesystem;
 
 constexpr app::ByLanguage<const char*> languageKeys{"english", "spanish", "french"};
 
-/// A counted animal is named 0.7 s after its number begins, and a train names a car every second.
-constexpr double numberSeconds = 0.7, otherSeconds = 0.92;
+/// A train names a car every second, so what it says should end in time for a breath before the next, and at the most
+/// still be dying away for the first tenth of a second of it. A counted animal is named 0.7 s after its number begins,
+/// or once a longer number has ended. No train says a plural, which is never hurried.
+constexpr Pace trainPace{.aim = 0.92, .most = 1.1}, numberPace{.aim = 0.7, .most = trainPace.most},
+    pluralPace{.aim = 1.5, .most = 1.5};
+
+Pace paceOf(Utterance::Kind kind) {
+    switch (kind) {
+    case Utterance::number: return numberPace;
+    case Utterance::plural: return pluralPace;
+    default: return trainPace;
+    }
+}
 
 /// A job that makes one sound from its input, and encodes it.
 void addMp3(Plan& plan, const std::string& name, const fs::path& source, std::function<std::string()> input,
@@ -59,16 +70,22 @@ void planTunes(Plan& plan, const fs::path& folder, const fs::path& soundFont) {
 /// A letter or a number is a recording, unless `speaker` respells it; the synthesiser says everything else.
 void planVoice(Plan& plan, const std::string& file, const Utterance& utterance, const nlohmann::json& speaker,
                const fs::path& source) {
-    const double seconds = utterance.kind == Utterance::number ? numberSeconds : otherSeconds;
+    const auto finished = [=, pace = paceOf(utterance.kind)](Sound voice) {
+        try {
+            return finishVoice(std::move(voice), pace);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}, '{}', {}", file, utterance.text, error.what()));
+        }
+    };
     const auto& respellings = speaker.at("respellings");
+    const bool recorded = utterance.kind == Utterance::letter || utterance.kind == Utterance::number;
 
-    if (utterance.kind != Utterance::word && !respellings.contains(utterance.text)) {
+    if (recorded && !respellings.contains(utterance.text)) {
         const auto recording = fs::path(speaker.at("recordings").get<std::string>()) /
                                (utterance.kind == Utterance::letter ? "letters" : "digits") /
                                (utterance.text + ".g722");
         const auto input = [=] { return readSource(recording); };
-        addMp3(plan, file, recording, input,
-               [=](const std::string& bytes) { return finishVoice(decodeG722(bytes), seconds); });
+        addMp3(plan, file, recording, input, [=](const std::string& bytes) { return finished(decodeG722(bytes)); });
         return;
     }
 
@@ -76,7 +93,7 @@ void planVoice(Plan& plan, const std::string& file, const Utterance& utterance, 
     command.push_back(respellings.value(utterance.text, utterance.text));
     const auto input = [=] { return nlohmann::json(command).dump(); };
     addMp3(plan, file, source, input,
-           [=](const std::string&) { return finishVoice(withClearConsonants(decodeWav(outputOf(command))), seconds); });
+           [=](const std::string&) { return finished(withClearConsonants(decodeWav(outputOf(command)))); });
 }
 
 } // namespace

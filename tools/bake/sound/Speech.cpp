@@ -1,5 +1,6 @@
 #include "bake/sound/Speech.h"
 
+#include <fmt/core.h>
 #include <spandsp.h>
 
 #include <algorithm>
@@ -21,7 +22,15 @@ constexpr double margin = 0.012;
 constexpr double consonantKnee = -24, greatestLift = 10;
 /// A synthesiser breathes out after a word, which must not be lifted with the consonants.
 constexpr double breathFloor = -42;
-constexpr double greatestHurry = 1.5;
+/// Any faster, and a voice sounds rushed.
+constexpr double greatestHurry = 1.15;
+/// A spoken word fades by some 30 dB over its last tenth of a second; a synthesiser's stops dead.
+constexpr double dyingSeconds = 0.1, dyingDepth = 36;
+/// What a word that dies away keeps to, with room for a recording whose last consonant rings.
+constexpr double leastEndingDepth = 20;
+/// The loudest 50 ms of every voice reach this, so that even one whose loudness is spread evenly stands well above
+/// the music. Limiting may take a little of it away again.
+constexpr double peakSeconds = 0.05, wantedPeak = -17, leastPeak = -17.5;
 
 Sound fromPcm(const std::vector<std::int16_t>& pcm, int rate) {
     Sound sound{.rate = rate};
@@ -66,13 +75,25 @@ Sound withClearConsonants(Sound voice) {
     return voice;
 }
 
-Sound finishVoice(Sound voice, double seconds) {
+Sound finishVoice(Sound voice, Pace pace) {
     cutBass(voice, bassHertz);
     level(voice, loudness, ceiling);
     trim(voice, frontFloor, backFloor, margin);
-    if (voice.seconds() > seconds) voice = hurried(voice, std::min(voice.seconds() / seconds, greatestHurry));
+    if (voice.seconds() > pace.aim) voice = hurried(voice, std::min(voice.seconds() / pace.aim, greatestHurry));
+    dieAway(voice, dyingSeconds, dyingDepth);
     fade(voice, margin, margin);
     level(voice, loudness, ceiling);
+    if (const double lack = wantedPeak - loudestLevel(voice, peakSeconds); lack > 0)
+        level(voice, loudness + lack, ceiling);
+
+    if (voice.seconds() > pace.most)
+        throw std::runtime_error(
+            fmt::format("lasts {:.2f} s even hurried, over the {:.2f} s that it has", voice.seconds(), pace.most));
+    if (const double depth = endingDepth(voice); depth < leastEndingDepth)
+        throw std::runtime_error(fmt::format("ends only {:.1f} dB below its loudest moment, as if cut off", depth));
+    if (const double peak = loudestLevel(voice, peakSeconds); peak < leastPeak)
+        throw std::runtime_error(
+            fmt::format("is too soft to stand above the music: its loudest 50 ms reach {:.1f} dB", peak));
     return voice;
 }
 
