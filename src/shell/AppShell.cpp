@@ -1,6 +1,7 @@
 #include "shell/AppShell.h"
 
 #include "shell/IntroS.h"
+#include "shell/UnsavedWork.h"
 
 void Java_com_tealsprout_Scribblemoor_Scribblemoor_sendScreenSize(void* /*environment*/, void* /*caller*/, float width,
                                                                   float height, int kind, float bannerHeight) {
@@ -20,6 +21,13 @@ bool sceneHasMusic() {
     return status().currentScene != sceneGameSelect && status().bgmSetting == switchedOn;
 }
 
+void keepWork() {
+    if (const Node* scene = stage().scene())
+        for (const auto& layer : scene->children())
+            if (auto* activity = dynamic_cast<CommonS*>(layer.get())) activity->keepWork();
+    unsavedWork().retry();
+}
+
 } // namespace
 
 float swidth = 0, sheight = 0;
@@ -37,6 +45,7 @@ ContextAttributes AppShell::contextAttributes() const {
 bool AppShell::onLaunch() {
     if (!Engine::current().window) Engine::current().openWindow({.title = "My Game"}, contextAttributes());
 
+    unsavedWork().forget();
     status().platformType = choosePlatform(swidth, sheight, phoneType == 0);
     const Vec2 design = designSize();
     stage().designSize = design;
@@ -49,7 +58,9 @@ bool AppShell::onLaunch() {
 }
 
 void AppShell::onEnterBackground() {
+    // The touches end first, so that a crayon stroke is whole when it is saved.
     stage().stop();
+    keepWork();
     if (sceneHasMusic()) audio().pauseMusic();
     audio().pauseEffects();
 }
