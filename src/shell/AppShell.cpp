@@ -17,7 +17,9 @@ namespace {
 /// Behind the fading splash and the flip, where black would look like a fault.
 constexpr Color paleSky{230, 248, 255};
 
-bool sceneHasMusic() {
+/// Whether going to the background pauses the music, and coming back resumes it: not with the music switched off, and
+/// not in the chooser, whose buttons have stopped it already.
+bool mayPauseMusic() {
     return status().currentScene != sceneGameSelect && status().bgmSetting == switchedOn;
 }
 
@@ -61,13 +63,13 @@ void AppShell::onEnterBackground() {
     // The touches end first, so that a crayon stroke is whole when it is saved.
     stage().stop();
     keepWork();
-    if (sceneHasMusic()) audio().pauseMusic();
+    if (mayPauseMusic()) audio().pauseMusic();
     audio().pauseEffects();
 }
 
 void AppShell::onEnterForeground() {
     stage().start();
-    if (sceneHasMusic()) audio().resumeMusic();
+    if (mayPauseMusic()) audio().resumeMusic();
     audio().resumeEffects();
 }
 
