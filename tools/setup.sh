@@ -11,7 +11,7 @@ build_packages=(
     asterisk-core-sounds-en-g722 asterisk-core-sounds-es-g722 asterisk-core-sounds-fr-g722 libspandsp-dev
     flite espeak-ng libfluidsynth-dev fluidr3mono-gm-soundfont libmp3lame-dev
 )
-test_packages=(libgtest-dev libgmock-dev libmpg123-dev xvfb xauth xdotool x11-apps imagemagick)
+test_packages=(libgtest-dev libgmock-dev libmpg123-dev xvfb xauth xdotool x11-apps imagemagick python3)
 
 fail() {
     echo "scribblemoor: $*" >&2

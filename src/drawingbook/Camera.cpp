@@ -37,7 +37,7 @@ void DrawingBook::playShutterSound() {
 
 void DrawingBook::captureImage() {
     playShutterSound();
-    if (changed) savePainting();
+    savePainting();
     // If this fails, the file still holds an earlier capture, which must not be exported in this one's place.
     if (compose(canvasSize(), {background.get(), outline.get()})->save(composedPicture()))
         scheduleOnce(&DrawingBook::takepic, exportDelay);

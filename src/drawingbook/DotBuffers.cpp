@@ -22,7 +22,8 @@ Footprint footprintWhere(int radius, const auto& inkAt) {
     return footprint;
 }
 
-Footprint footprintOf(int radius, const Image& image, const auto& inkOf) {
+/// Each pixel of the image at the footprint's top left corner gives its ink; the rest of the footprint gets none.
+Footprint footprintFromImage(int radius, const Image& image, const auto& inkOf) {
     return footprintWhere(radius, [&](int x, int y) { return image.contains(x, y) ? inkOf(image.at(x, y)) : 0; });
 }
 
@@ -49,8 +50,10 @@ Image Footprint::image(Color color) const {
 
 DotBuffers::DotBuffers(const DotSize& size, PlatformType platform, const Image& spray, const Image& crayon)
     : discMask(Footprint::disc(size.radius)),
-      sprayPattern(footprintOf(size.radius, spray, [](Color dot) { return 255 - dot.r > sprayThreshold ? 255 : 0; })),
-      crayonAlpha(footprintOf(size.radius, crayon, [](Color dot) { return static_cast<int>(dot.a * crayonStrength); })),
+      sprayPattern(
+          footprintFromImage(size.radius, spray, [](Color dot) { return 255 - dot.r > sprayThreshold ? 255 : 0; })),
+      crayonAlpha(
+          footprintFromImage(size.radius, crayon, [](Color dot) { return static_cast<int>(dot.a * crayonStrength); })),
       sprayDisc(
           footprintWhere(size.radius, [this](int x, int y) { return sprayPattern.at(x, y) & discMask.at(x, y); })),
       spraySpacing(size.spraySpacing[platform]), crayonSpacingRange(size.crayonSpacingRange),

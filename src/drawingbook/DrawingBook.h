@@ -75,7 +75,8 @@ private:
     void slideButtons(float direction);
     Vec2 thumbnailPoint() const;
     void showBackground(Ref<Sprite> sprite, Vec2 position);
-    bool savePainting();
+    void savePainting();
+    void keepWork() override;
 
     // Camera.cpp
     bool pressCamera(Vec2 location);
@@ -101,8 +102,10 @@ private:
     Ref<engine::Texture> blankPage;
     RegionMap regionMap;
     PaintCanvas canvas;
-    /// The open picture has been painted on or erased.
+    /// The open picture has been painted on or erased,
     bool changed = false;
+    /// and that since it was last saved.
+    bool unsaved = false;
 
     DotBuffers dotBuffers;
     /// While the finger that began it is down.

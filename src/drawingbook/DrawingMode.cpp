@@ -18,7 +18,7 @@ float scaleFor(int side, int pixels) {
 
 void DrawingBook::setDrawingMode(int picture) {
     pictureNumber = picture;
-    changed = false;
+    changed = unsaved = false;
     setMode(Mode::flying);
 
     const std::string outlineName = fmt::format("abcl_{:02}.png", picture);
@@ -49,7 +49,7 @@ void DrawingBook::checked() {
     endStroke();
     releaseCamera();
     setMode(Mode::flying);
-    if (changed && savePainting()) SavedPainting(pictureNumber).saveThumbnail(*background, *outline);
+    savePainting();
     background->visible = true;
     fly(thumbnailPoint(), thumbnailSize, &DrawingBook::checkedAfter);
     slideButtons(toolsOut);
@@ -106,12 +106,24 @@ void DrawingBook::showBackground(Ref<Sprite> sprite, Vec2 position) {
     background->position = position;
 }
 
-/// A copy of the painting takes the background's place, hidden, whether or not the file could be written.
-bool DrawingBook::savePainting() {
+/// A copy of the painting takes the background's place, hidden. What the disk does not take waits for the next chance.
+void DrawingBook::savePainting() {
+    if (!unsaved) return;
     const RenderTexture& painting = canvas.painting();
     showBackground(Sprite::ofTexture(compose(canvasSize(), {&painting})->texture()), background->position);
     background->visible = false;
-    return SavedPainting(pictureNumber).save(painting);
+    SavedPainting(pictureNumber).save(painting, *outline);
+    unsaved = false;
+}
+
+/// The app may be ended from the background without a word: the open painting is saved as it stands, and the child
+/// goes on painting it on the way back.
+void DrawingBook::keepWork() {
+    if (isScheduled(&DrawingBook::takepic)) {
+        unschedule(&DrawingBook::takepic);
+        takepic();
+    }
+    if (mode == Mode::painting) savePainting();
 }
 
 } // namespace app

@@ -5,6 +5,8 @@ namespace {
 
 constexpr int canvasZ = 1000, overlayZ = 1001;
 
+/// Draws the layer's whole texture stretched over the whole target. Where the layer stands, how it is scaled and which
+/// part of its texture it shows count for nothing, so a sprite that is cut from a larger image brings all of it.
 void cover(RenderTexture& target, const Sprite& layer) {
     if (!layer.texture()) return;
     const auto copy = Sprite::ofTexture(layer.texture(), target.size / 2.0F);

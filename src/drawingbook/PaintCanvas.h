@@ -23,7 +23,7 @@ public:
     Vec2 toPixels(Vec2 location) const;
 
     void clear();
-    /// Starts from an earlier painting.
+    /// Starts from an earlier painting: the whole of the sprite's texture, stretched to the canvas.
     void lay(const Sprite& background);
     void draw(const Patch& patch, Tool tool);
     /// Moves the crayon's ink from the overlay onto the sheet.
@@ -36,7 +36,8 @@ private:
     Ref<RenderTexture> canvasTexture_, overlayTexture_;
 };
 
-/// White paper of `side` pixels with the sprites' pictures over it, each stretched to fill it.
+/// White paper of `side` pixels with the sprites' whole textures over it, each stretched to fill it, whatever part of
+/// it a sprite shows.
 Ref<RenderTexture> compose(int side, std::initializer_list<const Sprite*> layers);
 
 } // namespace app

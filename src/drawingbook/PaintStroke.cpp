@@ -10,7 +10,8 @@ using glm::ivec2;
 
 constexpr int brushSpacing = 5;
 
-const Footprint& footprintOf(const Pen& pen) {
+/// The mark of a tool along a stroke.
+const Footprint& toolFootprint(const Pen& pen) {
     return pen.tool == toolBrush    ? pen.dots.discMask
            : pen.tool == toolCrayon ? pen.dots.crayonAlpha
                                     : pen.dots.sprayPattern;
@@ -33,7 +34,7 @@ PaintStroke::PaintStroke(const RegionMap& map, RegionId region)
     : map_(map), strokeRegion_(region), strokeAlpha_(static_cast<std::size_t>(map.size()) * map.size()) {}
 
 Patch PaintStroke::drawDot(const Pen& pen, Vec2 point) {
-    const Footprint& footprint = pen.tool == toolSpray ? pen.dots.sprayDisc : footprintOf(pen);
+    const Footprint& footprint = pen.tool == toolSpray ? pen.dots.sprayDisc : toolFootprint(pen);
     const ivec2 topLeft = ivec2(point) - footprint.radius();
     Patch patch = emptyPatch(topLeft, ivec2(footprint.diameter()));
     stamp(patch, pen, footprint, topLeft);
@@ -43,7 +44,7 @@ Patch PaintStroke::drawDot(const Pen& pen, Vec2 point) {
 
 Patch PaintStroke::drawDots(const Pen& pen, std::span<const Vec2> points) {
     if (points.size() < 2) return {};
-    const Footprint& footprint = footprintOf(pen);
+    const Footprint& footprint = toolFootprint(pen);
     const auto radius = static_cast<float>(footprint.radius());
 
     Vec2 low = points[1], high = low;

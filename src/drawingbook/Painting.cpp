@@ -39,7 +39,7 @@ RegionId DrawingBook::regionAt(Vec2 location) const {
 void DrawingBook::startStroke(Vec2 location) {
     const RegionId region = regionAt(location);
     if (region == outlineRegion || isScheduled(&DrawingBook::makeBackAndRenderClear)) return;
-    changed = true;
+    changed = unsaved = true;
     fingerPoint = location;
     strokePoints = {location, location};
     stroke.emplace(regionMap, region);
@@ -84,7 +84,7 @@ void DrawingBook::makeBackAndRenderClear() {
 
 void DrawingBook::doErase() {
     playButtonSound();
-    changed = true;
+    changed = unsaved = true;
     canvas.clear();
 }
 

@@ -1,5 +1,8 @@
 #include "drawingbook/SavedPainting.h"
 
+#include "engine/Files.h"
+#include "shell/UnsavedWork.h"
+
 namespace app {
 namespace {
 
@@ -22,17 +25,12 @@ Ref<Sprite> SavedPainting::thumbnail() const {
     return Sprite::create(fmt::format("lf_{:02}.png", picture_));
 }
 
-bool SavedPainting::save(const RenderTexture& painting) const {
-    if (!painting.save(file(paintingStem()))) return false;
-    store().write(key(), saved);
-    return true;
-}
-
-bool SavedPainting::saveThumbnail(const Sprite& painting, const Sprite& outline) const {
+bool SavedPainting::save(const RenderTexture& painting, const Sprite& outline) const {
     // Filtering mixes only neighbouring pixels, so shrinking by more than half at once would fray the lines.
-    auto picture = compose(4 * thumbnailSize, {&painting, &outline});
-    for (const int side : {2 * thumbnailSize, thumbnailSize}) picture = compose(side, {picture.get()});
-    return picture->save(file(thumbnailStem()));
+    auto thumbnail = compose(4 * thumbnailSize, {&painting, &outline});
+    for (const int side : {2 * thumbnailSize, thumbnailSize}) thumbnail = compose(side, {thumbnail.get()});
+    return unsavedWork().save(
+        {.files = {{file(paintingStem()), painting.png()}, {file(thumbnailStem()), thumbnail->png()}}, .key = key()});
 }
 
 std::string SavedPainting::key() const {
@@ -44,9 +42,14 @@ std::filesystem::path SavedPainting::file(std::string_view stem) const {
 }
 
 Ref<Sprite> SavedPainting::load(std::string_view stem, int side) const {
-    if (store().integer(key(), 0) != saved) return nullptr;
-    const auto sprite = Sprite::load(file(stem));
-    return sprite && glm::ivec2(sprite->size) == glm::ivec2(side) ? sprite : nullptr;
+    const auto path = file(stem);
+    std::optional<Image> image;
+    if (const std::string* waiting = unsavedWork().waiting(path))
+        image = Image::decode(*waiting);
+    else if (store().integer(key(), 0) == saved)
+        image = Image::decode(readFile(path).value_or(""));
+    if (!image || image->width() != side || image->height() != side) return nullptr;
+    return Sprite::ofImage(std::move(*image), path.filename());
 }
 
 } // namespace app

@@ -13,14 +13,15 @@ public:
 
     explicit SavedPainting(int picture) : picture_(picture) {}
 
-    /// The saved painting, or plain white if there is none or it is damaged.
+    /// The saved painting, or plain white if there is none or it is damaged. A painting that the disk has not taken
+    /// yet counts as saved.
     Ref<Sprite> background() const;
-    /// The saved thumbnail, or the stock one if there is none or it is damaged.
+    /// The same for the thumbnail, with the stock one in place of white.
     Ref<Sprite> thumbnail() const;
 
-    /// On failure the older painting and the key stay as they were.
-    bool save(const RenderTexture& painting) const;
-    bool saveThumbnail(const Sprite& painting, const Sprite& outline) const;
+    /// The painting, its thumbnail and the key. Whatever the disk does not take waits in memory, and the older files
+    /// and the key on the disk stay as they were; then this is false.
+    bool save(const RenderTexture& painting, const Sprite& outline) const;
 
 private:
     std::string key() const;

@@ -24,11 +24,15 @@ Image RenderTexture::read(const Rect& part) const {
     return renderer().read(*texture(), part);
 }
 
-bool RenderTexture::save(const std::filesystem::path& file) const {
+std::string RenderTexture::png() const {
     Image image = read();
     for (Color& pixel : image.pixels()) pixel = unpremultiplied(pixel);
-    const std::string png = image.encode();
-    return !png.empty() && writeFile(file, png);
+    return image.encode();
+}
+
+bool RenderTexture::save(const std::filesystem::path& file) const {
+    const std::string bytes = png();
+    return !bytes.empty() && writeFile(file, bytes);
 }
 
 } // namespace engine

@@ -18,7 +18,9 @@ public:
     Image read() const { return read({0, 0, size.x, size.y}); }
     /// The same for a rectangle whose y runs down.
     Image read(const Rect& part) const;
-    /// Writes a PNG with alpha. On failure an older file of that name stays whole.
+    /// A PNG with straight alpha, or nothing if it could not be made.
+    std::string png() const;
+    /// Writes the PNG. On failure an older file of that name stays whole.
     [[nodiscard]] bool save(const std::filesystem::path& file) const;
 };
 

@@ -42,6 +42,10 @@ void DesktopHost::launch() {
     application_->onLaunch();
 }
 
+void DesktopHost::quit() {
+    application_->onEnterBackground();
+}
+
 void DesktopHost::offerMethods() {
     auto& bridge = engine_.hostBridge;
     const auto offerDeed = [&](const HostMethodId& id, std::function<void(const HostValue&)> deed) {

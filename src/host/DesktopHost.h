@@ -13,6 +13,9 @@ public:
 
     /// Reports the screen and starts the intro.
     void launch();
+    /// After the window was closed or the program was asked to end. As a phone would, it sends the app to the
+    /// background, where it keeps its work, even if it is there already.
+    void quit();
 
     engine::Engine& engine() { return engine_; }
     engine::Application& application() { return *application_; }

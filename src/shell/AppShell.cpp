@@ -1,6 +1,7 @@
 #include "shell/AppShell.h"
 
 #include "shell/IntroS.h"
+#include "shell/UnsavedWork.h"
 
 void Java_com_tealsprout_Scribblemoor_Scribblemoor_sendScreenSize(void* /*environment*/, void* /*caller*/, float width,
                                                                   float height, int kind, float bannerHeight) {
@@ -16,8 +17,17 @@ namespace {
 /// Behind the fading splash and the flip, where black would look like a fault.
 constexpr Color paleSky{230, 248, 255};
 
-bool sceneHasMusic() {
+/// Whether going to the background pauses the music, and coming back resumes it: not with the music switched off, and
+/// not in the chooser, whose buttons have stopped it already.
+bool mayPauseMusic() {
     return status().currentScene != sceneGameSelect && status().bgmSetting == switchedOn;
+}
+
+void keepWork() {
+    if (const Node* scene = stage().scene())
+        for (const auto& layer : scene->children())
+            if (auto* activity = dynamic_cast<CommonS*>(layer.get())) activity->keepWork();
+    unsavedWork().retry();
 }
 
 } // namespace
@@ -37,6 +47,7 @@ ContextAttributes AppShell::contextAttributes() const {
 bool AppShell::onLaunch() {
     if (!Engine::current().window) Engine::current().openWindow({.title = "My Game"}, contextAttributes());
 
+    unsavedWork().forget();
     status().platformType = choosePlatform(swidth, sheight, phoneType == 0);
     const Vec2 design = designSize();
     stage().designSize = design;
@@ -49,14 +60,16 @@ bool AppShell::onLaunch() {
 }
 
 void AppShell::onEnterBackground() {
+    // The touches end first, so that a crayon stroke is whole when it is saved.
     stage().stop();
-    if (sceneHasMusic()) audio().pauseMusic();
+    keepWork();
+    if (mayPauseMusic()) audio().pauseMusic();
     audio().pauseEffects();
 }
 
 void AppShell::onEnterForeground() {
     stage().start();
-    if (sceneHasMusic()) audio().resumeMusic();
+    if (mayPauseMusic()) audio().resumeMusic();
     audio().resumeEffects();
 }
 

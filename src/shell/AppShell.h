@@ -18,6 +18,7 @@ extern float adPixel;
 class AppShell : public engine::Application {
 public:
     bool onLaunch() override;
+    /// Also the last thing before the app quits, since an app may be ended from the background with no warning.
     void onEnterBackground() override;
     void onEnterForeground() override;
     engine::ContextAttributes contextAttributes() const override;

@@ -9,6 +9,9 @@ class CommonS : public Node {
 public:
     /// The second step of making a scene, after construction. An override calls its base first.
     virtual bool init() { return true; }
+    /// The app has gone to the background or is quitting, and may be ended without another word: the scene writes
+    /// whatever would otherwise be lost.
+    virtual void keepWork() {}
 
     /// A point of the 480 x 320 base space, doubled, plus the offset of the screen class. `Place` holds the same eight
     /// numbers as a constant.

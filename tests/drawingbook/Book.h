@@ -59,6 +59,18 @@ public:
     }
     /// What a new launch would read, or -1.
     static int stored(const std::string& key) { return engine::Store(file("settings.xml")).integer(key, -1); }
+
+    /// The bee's thumbnail, as the strip shows it.
+    engine::Image thumbnailShown() {
+        const engine::Rect box = tagged(beeThumbnail).value().box;
+        const glm::ivec2 low(box.origin()), size(box.size());
+        const engine::Image screen = shot();
+        engine::Image thumbnail(size.x, size.y);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                thumbnail.at(x, y) = screen.at(low.x + x, screen.height() - low.y - size.y + y);
+        return thumbnail;
+    }
 };
 
 /// How many pixels have any colour, as the paper and the black outline do not.

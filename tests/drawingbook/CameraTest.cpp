@@ -70,6 +70,32 @@ TEST_P(Capture, ExportsThePaintingUnderItsOutlineAndSavesItToo) {
     EXPECT_TRUE(book.shows(large ? "savel_04.png" : "saves_04.png"));
 }
 
+TEST_P(Capture, APictureWhoseShutterWasHeardIsExportedWhateverFollows) {
+    const std::map<std::string, std::function<void(Book&)>> whatFollows{
+        {"home during the fly-back",
+         [](Book& book) {
+             book.press("check");
+             book.wait(0.1);
+             book.tapImage(sizedImage("btnhome"));
+             book.wait(Book::flight);
+             book.tapImage(sizedImage("btnhome"));
+             book.waitForScene();
+         }},
+        {"the window closed at once", [](Book& book) { book.quit(); }},
+    };
+    for (const auto& [name, follow] : whatFollows) {
+        SCOPED_TRACE(name);
+        Book book({.platform = GetParam()});
+        book.open();
+        book.dab();
+        hold(book);
+        book.takeEvents();
+        follow(book);
+        EXPECT_THAT(book.take("host"), Contains("Native_getFilePath"));
+        EXPECT_THAT(exports(), ElementsAre(EndsWith("0001.png")));
+    }
+}
+
 TEST(Camera, EveryPressMustLastItsOwnTime) {
     Book book;
     book.open();

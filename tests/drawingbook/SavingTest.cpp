@@ -1,5 +1,9 @@
 #include "Book.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace app {
 namespace {
 
@@ -105,22 +109,137 @@ TEST(SavedPaintings, NothingTouchesAPictureInFlight) {
     EXPECT_TRUE(book.shows(thumbnailFile));
 }
 
-TEST(SavedPaintings, AFailedSaveChangesNeitherKeyNorFiles) {
-    Book book;
-    const fs::path obstacle = Book::file(paintingFile) += ".tmp";
-    fs::create_directory(obstacle);
-    paintAndSave(book);
-    EXPECT_EQ(Book::stored(savedKey), -1);
-    EXPECT_TRUE(book.shows("lf_04.png"));
+TEST(SavedPaintings, TheKeyIsSetOnlyOnceTheSettingsAreWrittenAndThenPointsToAWholeSave) {
+    const Scratch data;
+    const fs::path obstacle = data / "settings.xml.tmp";
+    Image painted;
+    {
+        Book book({.data = data.path()});
+        fs::create_directory(obstacle);
+        paintAndSave(book);
+        painted = Book::image(paintingFile);
+        EXPECT_EQ(Book::stored(savedKey), -1);
+        EXPECT_GT(paintedPixels(book.thumbnailShown()), 0);
+        book.background();
+        book.foreground();
+        EXPECT_EQ(Book::stored(savedKey), -1);
 
-    fs::remove(obstacle);
-    paintAndSave(book);
-    fs::create_directory(obstacle);
-    book.open();
-    book.press("eraser");
-    book.check();
-    EXPECT_GT(paintedPixels(Book::image(paintingFile)), 0);
+        fs::remove(obstacle);
+        book.background();
+        EXPECT_EQ(Book::stored(savedKey), 1);
+    }
+    Book book({.data = data.path()});
     EXPECT_GT(paintedPixels(Book::image(thumbnailFile)), 0);
+    book.open();
+    EXPECT_GT(paintedPixels(painted), 0);
+    EXPECT_TRUE(Book::canvas() == painted);
+}
+
+/// Lets no file that the process writes grow beyond a size, while it lasts.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tight{bytes, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
+class Keeping : public TestWithParam<PlatformType> {};
+INSTANTIATE_TEST_SUITE_P(, Keeping, Values(platform2048, platform960), screenName);
+
+TEST_P(Keeping, AFailedSaveKeepsThePaintingOnScreenAndLosesNothingSaved) {
+    const bool large = GetParam() == platform2048;
+    const std::string painting = large ? paintingFile : "bigs_04.png";
+    // The settings, but no painting, still fit on a disk that is nearly full.
+    for (const auto& [trouble, room] : {std::pair{"a full disk", 8192}, {"a folder that takes nothing", 0}}) {
+        SCOPED_TRACE(trouble);
+        const Scratch data;
+        const Launch launch{.platform = GetParam(), .data = data.path()};
+        std::optional<std::string> older;
+        Image painted;
+        {
+            Book book(launch);
+            book.open();
+            book.press("eraser");
+            book.check();
+            older = readFile(data / painting);
+
+            const FileSizeLimit limit(room);
+            book.open();
+            book.dab();
+            painted = Book::canvas();
+            book.check();
+            EXPECT_GT(paintedPixels(book.thumbnailShown()), 0);
+            book.goTo(sceneDrawingBook);
+            EXPECT_GT(paintedPixels(book.thumbnailShown()), 0) << "The waiting painting outlives the scene.";
+            book.open();
+            EXPECT_TRUE(Book::canvas() == painted);
+            book.check();
+            book.background();
+            book.foreground();
+            EXPECT_EQ(readFile(data / painting), older);
+        }
+        {
+            Book book(launch);
+            EXPECT_EQ(paintedPixels(book.thumbnailShown()), 0) << "After a kill, the older painting is there.";
+            {
+                const FileSizeLimit limit(room);
+                book.open();
+                EXPECT_EQ(paintedPixels(Book::canvas()), 0);
+                book.dab();
+                painted = Book::canvas();
+                book.check();
+            }
+            // The disk has room again by the time the app quits.
+            book.quit();
+        }
+        Book book(launch);
+        EXPECT_GT(paintedPixels(book.thumbnailShown()), 0);
+        book.open();
+        EXPECT_TRUE(Book::canvas() == painted);
+    }
+}
+
+TEST_P(Keeping, ThePaintingIsSavedWhenTheAppGoesToTheBackgroundOrQuits) {
+    const bool large = GetParam() == platform2048;
+    const std::string painting = large ? paintingFile : "bigs_04.png", key = large ? savedKey : "__qzsavedimagef04";
+    const Scratch data;
+    const Launch launch{.platform = GetParam(), .data = data.path()};
+    Image kept;
+    {
+        Book book(launch);
+        book.open();
+        book.dab();
+        book.takeEvents();
+        book.background();
+        EXPECT_TRUE(Book::image(painting) == Book::canvas());
+        EXPECT_EQ(Book::stored(key), 1);
+        EXPECT_GT(paintedPixels(Book::image(large ? thumbnailFile : "saves_04.png")), 0);
+
+        book.foreground();
+        book.wait(1);
+        EXPECT_TRUE(book.tagged(1000)->shown) << "The child is still painting.";
+        EXPECT_THAT(book.take("effect"), IsEmpty());
+        const long once = paintedPixels(Book::canvas());
+        // The crayon is still on the paper when the window is closed.
+        book.down(book.onCanvas(0.2F, 0.08F));
+        book.frame();
+        book.quit();
+        kept = Book::canvas();
+        EXPECT_GT(paintedPixels(kept), once);
+        EXPECT_TRUE(Book::image(painting) == kept);
+    }
+    Book book(launch);
+    book.open();
+    EXPECT_TRUE(Book::canvas() == kept);
 }
 
 TEST(SavedPaintings, FilesThatAreDamagedOrHaveNoKeyCountAsMissing) {

@@ -1,41 +1,15 @@
 #!/usr/bin/env bash
-# Installs the app and plays it in a real window with a real pointer. Every step must show the screen that the drive
-# tool shows after the same taps. Run it under xvfb-run.
+# Installs the app and plays it in a real window with a real pointer. Run it under xvfb-run.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/window.sh"
 cd "$work"
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 cmake --install "$build" --prefix "$work/installed" >/dev/null
-SDL_AUDIODRIVER=dummy installed/bin/scribblemoor --data data 2>errors &
-app=$!
-window=$(timeout 60 xdotool search --sync --name '^Scribblemoor$' | head -1)
-xdotool windowmove "$window" 0 0
-
-script='wait 4'
-scale=1 left=0
-
-# Waits until the window looks like the drive tool's screen, but for the little that moves.
-expect() {
-    rm -rf drive-data
-    printf '%s\nshot expected.png\n' "$script" |
-        "$build/scribblemoor-drive" --screen "${2:-1024x768}" --tablet --data drive-data >/dev/null
-    local difference
-    for _ in {1..120}; do
-        difference=$(xwd -silent -id "$window" | convert xwd:- expected.png -resize 64x48! -compose difference \
-            -composite -format '%[fx:int(1000 * mean)]' info:)
-        ((difference > 25)) || { sleep 0.6 && return; } # The transition may not be quite over.
-        sleep 0.25
-    done
-    echo "The window does not show $1 (it differs by $difference thousandths)" && exit 1
-}
-
-tap() { # <x> <y> in design points
-    xdotool mousemove --window "$window" $((left + $1 / scale)) $(((768 - $2) / scale)) mousedown 1 sleep 0.1 mouseup 1
-    script+=$'\n'"down 0 $1 $2"$'\n'"up 0 $1 $2"$'\nwait 1'
-}
+program=installed/bin/scribblemoor
+open_app data
 
 expect "the menu"
 tap 812 152 && expect "the game chooser"

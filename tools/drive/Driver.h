@@ -49,6 +49,8 @@ public:
 
     void background();
     void foreground();
+    /// What the host does when its window is closed. Nothing should be asked of the app afterwards.
+    void quit() { host_.quit(); }
 
     /// Seconds since launch.
     double time() const { return static_cast<double>(frames_) / framesPerSecond; }

@@ -1,0 +1,42 @@
+#include "shell/UnsavedWork.h"
+
+#include "engine/Engine.h"
+#include "engine/Files.h"
+
+#include <algorithm>
+
+namespace app {
+
+bool UnsavedWork::save(Keepsake keepsake) {
+    const std::string key = keepsake.key;
+    waiting_.insert_or_assign(key, std::move(keepsake));
+    retry();
+    return !waiting_.contains(key);
+}
+
+bool UnsavedWork::retry() {
+    std::erase_if(waiting_, [](const auto& entry) { return write(entry.second); });
+    return waiting_.empty();
+}
+
+const std::string* UnsavedWork::waiting(const std::filesystem::path& file) const {
+    for (const auto& [key, keepsake] : waiting_)
+        for (const auto& [path, bytes] : keepsake.files)
+            if (path == file) return &bytes;
+    return nullptr;
+}
+
+bool UnsavedWork::write(const Keepsake& keepsake) {
+    // Until the key is on the disk, a file there counts for nothing, so the files go first.
+    const bool written = std::ranges::all_of(keepsake.files, [](const auto& file) {
+        return !file.second.empty() && engine::writeFile(file.first, file.second);
+    });
+    return written && engine::store().write(keepsake.key, 1);
+}
+
+UnsavedWork& unsavedWork() {
+    static UnsavedWork work;
+    return work;
+}
+
+} // namespace app
