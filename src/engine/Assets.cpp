@@ -2,6 +2,7 @@
 
 #include "engine/Files.h"
 
+#include <malloc.h>
 #include <utility>
 
 namespace engine {
@@ -53,6 +54,7 @@ void Assets::purgeIfWanted() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
     lists_.clear();
     fonts_.clear();
+    malloc_trim(0);
 }
 
 } // namespace engine

@@ -36,7 +36,8 @@ public:
     SheetFrame frame(const std::string& name);
 
     /// Drops what nothing holds any more. That happens once the running handler has returned, so the nodes that it
-    /// has removed, or the scene that it is the destructor of, no longer count.
+    /// has removed, or the scene that it is the destructor of, no longer count. The memory that is then free goes
+    /// back to the system, so that a scene which plays round after round does not keep the most it ever needed.
     void purge() { purgeWanted_ = true; }
     void purgeIfWanted();
     bool isCached(const std::string& image) const { return textures_.contains(image); }

@@ -32,7 +32,7 @@ std::optional<NodeView> topmost(const std::vector<NodeView>& nodes, std::string_
 } // namespace
 
 Player::Player(const Launch& launch)
-    : Driver(prepare(launch, path()), launch.seed), expectsWholeAssets_(launch.assets.empty()) {
+    : Driver(prepare(launch, path()), launch.seed, launch.visible), expectsWholeAssets_(launch.assets.empty()) {
     auto& watcher = engine::Engine::current().journal.watcher;
     watcher = [this, record = watcher](std::string_view kind, std::string_view name) {
         if (kind == "missing") missing_.emplace(name);

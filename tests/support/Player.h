@@ -18,6 +18,8 @@ struct Launch {
     std::filesystem::path data;
     /// Empty for the baked assets. With any others, missing assets are the test's own business.
     std::filesystem::path assets;
+    /// In a window on the display, as the app has it, in place of one that nobody sees.
+    bool visible = false;
 };
 
 class Player : private Scratch, public drive::Driver {

@@ -39,12 +39,6 @@ double timeOfTap(Player& player, Vec2 point) {
         .front();
 }
 
-void openBookAt(Player& player, int picture) {
-    status().drawPage = (picture - 1) / picturesOnAPage;
-    player.goTo(sceneDrawingBook);
-    player.wait(1);
-}
-
 /// To and fro over the whole picture, from a corner of its background.
 void scribble(Player& player, float speed) {
     support::Path path;
@@ -66,6 +60,19 @@ double visitPicture(Player& player, int picture, const std::function<void()>& pa
 
 } // namespace
 
+void openBookAt(Player& player, int picture) {
+    status().drawPage = (picture - 1) / picturesOnAPage;
+    player.goTo(sceneDrawingBook);
+    player.wait(1);
+}
+
+void openWritingPage(Player& player) {
+    status().skipWord = pageSkipped;
+    player.goTo(sceneWriteABC);
+    player.tap(middleOf(player, firstBalloonTag + 1));
+    player.wait(2);
+}
+
 void writeOneLetter(Player& player) {
     write(player, shownWriting(player));
     if (!player.shows("good.png")) throw std::runtime_error("a letter was not accepted");
@@ -75,10 +82,7 @@ void writeOneLetter(Player& player) {
 }
 
 Samples writing(Player& player) {
-    status().skipWord = pageSkipped;
-    player.goTo(sceneWriteABC);
-    player.tap(middleOf(player, firstBalloonTag + 1));
-    player.wait(2);
+    openWritingPage(player);
     const auto strokes = shownWriting(player);
     return film(player, [&] {
         write(player, strokes, {Hand::slow, 10, 1});

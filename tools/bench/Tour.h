@@ -18,6 +18,10 @@ Samples openingPages(support::Player& player);
 Samples savingPaintings(support::Player& player);
 Samples buildingScenes(support::Player& player);
 
+/// The page strip, where it shows the picture.
+void openBookAt(support::Player& player, int picture);
+/// The letter b, before its first stroke.
+void openWritingPage(support::Player& player);
 /// Writes the letter on the writing page, and waits for the next page.
 void writeOneLetter(support::Player& player);
 

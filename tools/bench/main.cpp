@@ -1,5 +1,5 @@
 // Measures the app against yardsticks of the same run, so that the figures say little about the machine.
-#include "bench/Tour.h"
+#include "bench/Screens.h"
 #include "support/GamePlayer.h"
 
 #include <CLI/CLI.hpp>
@@ -12,9 +12,10 @@ namespace {
 
 using support::Player;
 
+/// One row of the table, which can go into the README as it stands.
 void report(std::string_view work, double figure, double limit, std::string_view unit) {
-    fmt::print("{:<52}{:>8.2f} {:<3} at most {:>4} {:<3}{}\n", work, figure, unit, limit, unit,
-               figure > limit ? " NOT REACHED" : "");
+    fmt::print("| {} | {:.3g} {} | at most {:g} {}{} |\n", work, figure, unit, limit, unit,
+               figure > limit ? ", not reached" : "");
     std::fflush(stdout);
 }
 
@@ -79,14 +80,23 @@ void measureTour() {
     Player player;
     engine::audio().openSpeaker();
     const double floor = Floor().measure();
-    fmt::print("F = {:.2f} ms: clearing and blending three full-screen layers at 1024x768\n", floor * 1000);
+    fmt::print(stderr, "F = {:.2f} ms: clearing and blending three full-screen layers at 1024x768\n", floor * 1000);
     for (const auto& [work, play, share, limit] : stops)
         report(work, percentile(play(player), share) / floor, limit, "F");
     report("peak memory over that tour", peakMemory(), 175, "MB");
 }
 
-/// Compares one moment of play with the same moment after `playOn`.
-void measureWear(Player& player, std::string_view what, const std::function<void()>& playOn) {
+void measureScreens() {
+    for (const auto& [screen, still, now, before] : measureScreensInAWindow()) {
+        const auto work = fmt::format("{}, {}, in a window: share of a core, against {:.0f} % if drawn in every frame",
+                                      screen, still ? "still" : "moving", 100 * before);
+        report(work, 100 * now, still ? 5 : std::round(100 * before), "%");
+    }
+}
+
+/// Compares one moment of play with the same moment after `playOn`, and after playing on as long again.
+void measureWear(Player& player, std::string_view first, std::string_view second,
+                 const std::function<void()>& playOn) {
     // Frames and floors take turns, so that a change in the machine's mood falls on both.
     Floor floor;
     const auto frameTime = [&] {
@@ -94,24 +104,32 @@ void measureWear(Player& player, std::string_view what, const std::function<void
         std::ranges::generate(ratios, [&] {
             const double frame = secondsFor([&] {
                 engine::Engine::current().advance(0);
+                engine::renderer().forgetWindow(); // The whole frame, whether or not it changed.
                 player.rasterise();
             });
             return frame / floor.sample();
         });
         return median(ratios);
     };
-    const double firstTime = frameTime(), firstMemory = residentMemory();
+    const auto growth = [](double from, double to) { return 100 * (to / from - 1); };
+    const double startTime = frameTime(), startMemory = residentMemory();
     playOn();
-    report(fmt::format("growth of frame time after {}", what), 100 * (frameTime() / firstTime - 1), 5, "%");
-    report(fmt::format("growth of memory after {}", what), 100 * (residentMemory() / firstMemory - 1), 5, "%");
+    const double middleTime = frameTime(), middleMemory = residentMemory();
+    playOn();
+    const double endTime = frameTime(), endMemory = residentMemory();
+    report(fmt::format("growth of frame time over {}", first), growth(startTime, middleTime), 5, "%");
+    report(fmt::format("growth of memory over {}", first), growth(startMemory, middleMemory), 5, "%");
+    report(fmt::format("growth of frame time over {}", second), growth(middleTime, endTime), 2, "%");
+    report(fmt::format("growth of memory over {}", second), growth(middleMemory, endMemory), 2, "%");
 }
 
 /// Whole cycles, so that the round at the end is of the first one's kind.
-void measureRounds(app::SceneId game, int rounds, std::string_view what) {
+void measureRounds(app::SceneId game, int rounds, std::string_view kind) {
     support::GamePlayer player(game);
     engine::audio().openSpeaker();
     player.wait(3);
-    measureWear(player, what, [&] {
+    const auto span = [&](int from) { return fmt::format("{} rounds, from {} to {}", kind, from, from + rounds); };
+    measureWear(player, span(1), span(rounds + 1), [&] {
         player.skipRounds(rounds);
         player.wait(3);
     });
@@ -126,7 +144,8 @@ void measureLetters() {
         player.wait(3);
     };
     chooseA();
-    measureWear(player, "208 letters", [&] {
+    constexpr int written = alphabets * letters;
+    measureWear(player, fmt::format("{} letters", written), fmt::format("letters {} to {}", written, 2 * written), [&] {
         for (int alphabet = 0; alphabet < alphabets; ++alphabet) {
             for (int letter = 0; letter < letters; ++letter) writeOneLetter(player);
             chooseA();
@@ -153,8 +172,9 @@ int main(int argc, char** argv) try {
     const std::vector<std::pair<std::string, void (*)()>> parts{
         {"tour", measureTour},
         {"launch", measureLaunch},
-        {"letter-train", [] { measureRounds(app::sceneGameOne, 1001, "1,001 letter rounds"); }},
-        {"number-train", [] { measureRounds(app::sceneGameTwo, 1000, "1,000 number rounds"); }},
+        {"window", measureScreens},
+        {"letter-train", [] { measureRounds(app::sceneGameOne, 1001, "letter"); }},
+        {"number-train", [] { measureRounds(app::sceneGameTwo, 1000, "number"); }},
         {"letters", measureLetters}};
 
     std::string only;
@@ -170,6 +190,8 @@ int main(int argc, char** argv) try {
         showFirstPicture(firstPicture);
         return 0;
     }
+    fmt::print("| work | measured | aim |\n|---|---|---|\n");
+    std::fflush(stdout); // Before the parts' processes take a copy of what is still waiting.
     for (const auto& [name, part] : parts)
         if ((only.empty() || only == name) && !runApart(part)) return 1;
     return 0;

@@ -10,14 +10,15 @@ namespace {
 
 using namespace engine;
 
-app::HostOptions headless(app::HostOptions options) {
-    options.headless = true;
+app::HostOptions headless(app::HostOptions options, bool visible) {
+    options.headless = !visible;
     return options;
 }
 
 } // namespace
 
-Driver::Driver(app::HostOptions options, std::uint32_t seed) : host_(headless(std::move(options))) {
+Driver::Driver(app::HostOptions options, std::uint32_t seed, bool visible)
+    : host_(headless(std::move(options), visible)) {
     seedRandom(seed);
     host_.engine().journal.watcher = [this](std::string_view kind, std::string_view name) {
         events_.push_back({time(), std::string(kind), std::string(name)});

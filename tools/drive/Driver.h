@@ -28,8 +28,8 @@ class Driver {
 public:
     static constexpr int framesPerSecond = 60;
 
-    /// Launches the app.
-    Driver(app::HostOptions options, std::uint32_t seed);
+    /// Launches the app, with no display unless it is asked for one.
+    Driver(app::HostOptions options, std::uint32_t seed, bool visible = false);
     ~Driver();
 
     std::function<void()> afterEachFrame;
@@ -61,6 +61,8 @@ public:
     engine::Image shot();
     /// What has happened since the last call.
     std::vector<Event> takeEvents();
+
+    app::DesktopHost& host() { return host_; }
 
 private:
     std::vector<Event> events_;
