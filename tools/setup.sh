@@ -3,8 +3,8 @@
 build_packages=(
     g++ cmake ninja-build pkgconf
     # The app
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev libpng-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
-    libpugixml-dev libglm-dev libfmt-dev libcli11-dev nlohmann-json3-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev libpng-dev libgles-dev libegl1 libegl-mesa0
+    libgl1-mesa-dri libpugixml-dev libglm-dev libfmt-dev libcli11-dev nlohmann-json3-dev
     # The bake: pictures
     librsvg2-dev libcairo2-dev libharfbuzz-dev woff2
     # The bake: voices and music

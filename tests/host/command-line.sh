@@ -27,7 +27,8 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=hw:97 "${app[@]}" 2>"$da
 for _ in {1..600}; do [[ -s $data/said ]] && break || sleep 0.1; done
 sleep 2 && kill -TERM $! && wait $!
 said=$(<"$data/said")
-[[ $said == "There is no sound card, so the app plays silently ("*")" && $said != *$'\n'* ]] || { echo "$said" && exit 1; }
+[[ $said == "There is no sound card, so the app plays silently ("*")" && $said != *$'\n'* ]] ||
+    { echo "$said" && exit 1; }
 
 play() {
     printf 'wait 200\ntree\n' | "$build/scribblemoor-drive" --screen 960x640 --phone --data "$data" --seed "$1"
