@@ -1,7 +1,10 @@
 #include "bake/words/Words.h"
 
 #include "bake/sound/Script.h"
+#include "engine/Files.h"
+#include "engine/Image.h"
 #include "letterwriting/AlphabetTable.h"
+#include "letterwriting/WordLayout.h"
 #include "numberwriting/AnimalWordTable.h"
 
 #include <fmt/core.h>
@@ -37,6 +40,26 @@ TEST(Words, HaveTheNumberOfTheirDrawing) {
         std::ranges::replace(name, ' ', '-');
         const auto drawing = fmt::format(SOURCE_DIR "/content/pictures/{:02}-{}.svg", picture, name);
         EXPECT_TRUE(std::filesystem::exists(drawing)) << drawing;
+    }
+}
+
+TEST(Words, AreDrawnSmallerOnlyIfWiderThanEveryWordDrawnFullSize) {
+    for (const auto language : app::allLanguages) {
+        const auto& alphabet = AlphabetTable::of(language);
+        std::map<float, std::vector<std::pair<int, int>>> widthsByScale;
+        for (int word = 1; word <= alphabet.wordTotal(); ++word) {
+            const auto image = engine::Image::decode(
+                engine::readFile(BINARY_DIR "/assets/" + alphabet.capitalWordLabel(word)).value_or(""));
+            ASSERT_TRUE(image) << alphabet.capitalWordLabel(word);
+            widthsByScale[app::WordLayout::labelScale(language, word, true)].emplace_back(image->width(), word);
+        }
+        const auto& [fullSize, full] = *widthsByScale.rbegin();
+        const auto widestFull = std::ranges::max(full);
+        for (const auto& [scale, words] : widthsByScale)
+            if (scale < fullSize)
+                EXPECT_GT(std::ranges::min(words), widestFull)
+                    << "word " << std::ranges::min(words).second << " of language " << language << " is drawn at "
+                    << scale << ", but is narrower than word " << widestFull.second;
     }
 }
 
