@@ -28,7 +28,7 @@ constexpr std::array<ByLanguage<Name>, animalKindCount> names{{
     {{"rabbit", "rabbits"}, {"conejo", "conejos"}, {"lapin", "lapins"}},
     {{"snake", "snakes"}, {"serpiente", "serpientes"}, {"serpent", "serpents"}},
     {{"tiger", "tigers"}, {"tigre", "tigres"}, {"tigre", "tigres"}},
-    {{"vulture", "vultures"}, {"águila", "águilas"}, {"vautour", "vautours"}},
+    {{"vulture", "vultures"}, {"buitre", "buitres"}, {"vautour", "vautours"}},
     {{"whale", "whales"}, {"ballena", "ballenas"}, {"baleine", "baleines"}},
 }};
 

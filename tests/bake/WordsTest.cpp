@@ -85,6 +85,7 @@ TEST(VoiceScript, SaysTheRightThingUnderEachName) {
         {"fw15.mp3", {languageFrench, Utterance::word, "île"}},
         {"fw06.mp3", {languageFrench, Utterance::word, "cheval"}},
         {"sserpientes.mp3", {languageSpanish, Utterance::word, "serpientes"}},
+        {"ssaguila.mp3", {languageSpanish, Utterance::word, "buitre"}},
     };
     const auto script = voiceScript();
     EXPECT_EQ(script.size(), 336U);
