@@ -100,6 +100,9 @@ void GameTwo::showNumberWord() {
 }
 
 void GameTwo::concludeAnimals(const AnimalTimeline& timeline) {
+    const Language language = status().getLanguage();
+    // The count before the animal's name agrees with it.
+    firstVoice = NumberWordTable::voice(cards.answer(), language, animalGender(roundAnimalKind_, language));
     concludeCards({.firstVoice = timeline.number, .nextRound = timeline.nextRound});
     // The empty box has no animal to name.
     if (cards.answer() > 0) scheduleOnce(&GameTwo::playSound4, timeline.animalWord);

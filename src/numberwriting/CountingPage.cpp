@@ -76,7 +76,8 @@ void CountingPage::showWords() {
         removeChild(tag);
         return add(outlinedLabel(std::string(text), size, color, wordOutline), zPicture, tag);
     };
-    const auto number = show(NumberWordTable::word(countedCount_, language), tagNumberWord);
+    const auto number =
+        show(NumberWordTable::word(countedCount_, language, animalGender(kind_, language)), tagNumberWord);
     const auto name = show(animalName(kind_, language, countedCount_), tagAnimalName);
 
     // Side by side, and centred as a pair.
@@ -118,7 +119,7 @@ void CountingPage::setParticle3() {
 
 void CountingPage::animationone() {
     child(tagNumberWord)->run(swell(1));
-    scheduleOnce(&CountingPage::playSound3, 0);
+    scheduleOnce(&CountingPage::sayNumberWord, 0);
 }
 
 void CountingPage::animationtwo() {
@@ -128,6 +129,11 @@ void CountingPage::animationtwo() {
 
 void CountingPage::playSound3() {
     playSound(NumberWordTable::voice(countedCount_, status().getLanguage()));
+}
+
+void CountingPage::sayNumberWord() {
+    const Language language = status().getLanguage();
+    playSound(NumberWordTable::voice(countedCount_, language, animalGender(kind_, language)));
 }
 
 void CountingPage::playSound4() {

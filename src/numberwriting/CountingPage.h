@@ -35,7 +35,10 @@ private:
     void animationone();
     void animationtwo();
 
+    /// Says the count, as it is counted aloud.
     void playSound3();
+    /// Says the number's word as it stands before the animal's name: "una", where the count is "uno".
+    void sayNumberWord();
     void playSound4();
 
     int number_;

@@ -86,9 +86,13 @@ TEST(VoiceScript, SaysTheRightThingUnderEachName) {
         {"fw06.mp3", {languageFrench, Utterance::word, "cheval"}},
         {"sserpientes.mp3", {languageSpanish, Utterance::word, "serpientes"}},
         {"ssaguila.mp3", {languageSpanish, Utterance::word, "buitre"}},
+        {"ffchevaux.mp3", {languageFrench, Utterance::word, "chevaux"}},
+        {"snun.mp3", {languageSpanish, Utterance::number, "1M"}},
+        {"snuna.mp3", {languageSpanish, Utterance::number, "1F"}},
+        {"fnune.mp3", {languageFrench, Utterance::number, "1F"}},
     };
     const auto script = voiceScript();
-    EXPECT_EQ(script.size(), 336U);
+    EXPECT_EQ(script.size(), 340U);
     for (const auto& [file, utterance] : expected) EXPECT_EQ(script.at(file), utterance) << file;
 }
 

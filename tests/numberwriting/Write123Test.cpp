@@ -1,5 +1,6 @@
 // Choosing, counting and writing numbers, by touch.
 #include "numberwriting/AnimalWordTable.h"
+#include "numberwriting/NumberWordTable.h"
 #include "support/Writing.h"
 
 namespace app {
@@ -115,7 +116,10 @@ TEST(CountingPage, CountsEachAnimalOnceInTheOrderOfTheTaps) {
     const AnimalKind kind = child.animalKind();
 
     child.tapTagged(tagFirstAnimal + 2);
-    EXPECT_EQ(child.words(), fmt::format("uno {}", animalName(kind, languageSpanish, 1)));
+    // One agrees with the animal's name, but is counted as "uno".
+    EXPECT_EQ(child.words(),
+              fmt::format("{} {}", NumberWordTable::word(1, languageSpanish, animalGender(kind, languageSpanish)),
+                          animalName(kind, languageSpanish, 1)));
     child.tapTagged(tagFirstAnimal + 2);
     child.tapTagged(tagFirstAnimal);
     child.wait(0.3);
