@@ -27,12 +27,16 @@ AnimalKind drawAnimalKind(AnimalKind previous) {
     return kind;
 }
 
-void placeAnimals(Node& layer, AnimalKind kind, int count, const CountingGrid& grid, int z, int firstTag) {
+std::vector<Ref<Node>> placeAnimals(Node& layer, AnimalKind kind, int count, const CountingGrid& grid, int z,
+                                    int firstTag) {
+    std::vector<Ref<Node>> animals;
     for (int i = 0; i < count; ++i) {
         const auto animal = layer.add(Sprite::create(animalBodyImage(kind), grid.position(i, count)), z, firstTag + i);
         animal->setScale(AnimalScaleTable::scale(count));
         iconAction(*animal, count);
+        animals.push_back(animal);
     }
+    return animals;
 }
 
 void iconAction(Node& animal, int count) {

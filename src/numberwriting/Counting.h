@@ -11,8 +11,9 @@ namespace app {
 /// Any kind but the previous one, which is 0 if there was none.
 AnimalKind drawAnimalKind(AnimalKind previous);
 
-/// Adds `count` pulsing animals to the layer, tagged upwards from `firstTag`.
-void placeAnimals(Node& layer, AnimalKind kind, int count, const CountingGrid& grid, int z, int firstTag);
+/// Adds `count` pulsing animals to the layer, tagged upwards from `firstTag`, and gives them in that order.
+std::vector<Ref<Node>> placeAnimals(Node& layer, AnimalKind kind, int count, const CountingGrid& grid, int z,
+                                    int firstTag);
 
 /// The endless pulse of one of `count` animals.
 void iconAction(Node& animal, int count);
