@@ -55,13 +55,14 @@ void CountingPage::tap(Vec2 location) {
     tapWords(point);
 
     if (!isComplete()) return;
+    nameDelay_ = nameDelay(nameAt - numberAt, audio().lengthOf(numberWordVoice()));
     scheduleOnce(&CountingPage::setParticle3, starsAt);
     scheduleOnce(&CountingPage::animationone, numberAt);
-    scheduleOnce(&CountingPage::animationtwo, nameAt);
+    scheduleOnce(&CountingPage::animationtwo, nameAt + nameDelay_);
 }
 
 float CountingPage::finaleSeconds() const {
-    return finaleEnd;
+    return finaleEnd + nameDelay_;
 }
 
 void CountingPage::count(Animal& animal, Vec2 point) {
@@ -77,7 +78,7 @@ void CountingPage::count(Animal& animal, Vec2 point) {
     animal.badge->setScale(badgeScale());
     showWords();
     setParticle4(point);
-    scheduleOnce(&CountingPage::playSound3, 0);
+    playSound3();
 }
 
 void CountingPage::showWords() {
@@ -128,25 +129,29 @@ void CountingPage::setParticle3() {
 
 void CountingPage::animationone() {
     numberWord_->run(swell(1));
-    scheduleOnce(&CountingPage::sayNumberWord, 0);
+    sayNumberWord();
 }
 
 void CountingPage::animationtwo() {
     animalName_->run(swell(1));
-    scheduleOnce(&CountingPage::playSound4, 0);
+    playSound4();
 }
 
 void CountingPage::playSound3() {
-    playSound(NumberWordTable::voice(countedCount_, status().getLanguage()));
+    voices_.say([this] { return NumberWordTable::voice(countedCount_, status().getLanguage()); });
 }
 
 void CountingPage::sayNumberWord() {
-    const Language language = status().getLanguage();
-    playSound(NumberWordTable::voice(countedCount_, language, animalGender(kind_, language)));
+    voices_.say([this] { return numberWordVoice(); });
 }
 
 void CountingPage::playSound4() {
-    playSound(AnimalWordTable::voice(kind_, status().getLanguage(), countedCount_));
+    voices_.say([this] { return AnimalWordTable::voice(kind_, status().getLanguage(), countedCount_); });
+}
+
+std::string CountingPage::numberWordVoice() const {
+    const Language language = status().getLanguage();
+    return NumberWordTable::voice(countedCount_, language, animalGender(kind_, language));
 }
 
 void CountingPage::leave(std::function<void()> onGone) {

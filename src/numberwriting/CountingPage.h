@@ -4,6 +4,7 @@
 #pragma once
 
 #include "numberwriting/AnimalKind.h"
+#include "numberwriting/VoiceLine.h"
 #include "shell/Basics.h"
 
 namespace app {
@@ -19,7 +20,7 @@ public:
     bool isComplete() const { return countedCount_ == number_; }
     /// Counts the animals at a point of the scene, or says a word again. The last animal starts the finale.
     void tap(Vec2 location);
-    /// From the count that completes the page until it may leave.
+    /// From the count that completes the page until it may leave. The longer the number's voice, the longer it takes.
     float finaleSeconds() const;
     /// Leaves in one of four ways, and calls back once nothing of it is in sight.
     void leave(std::function<void()> onGone);
@@ -49,6 +50,7 @@ private:
     /// Says the number's word as it stands before the animal's name: "una", where the count is "uno".
     void sayNumberWord();
     void playSound4();
+    std::string numberWordVoice() const;
 
     int number_;
     AnimalKind kind_;
@@ -56,6 +58,9 @@ private:
     std::vector<Animal> animals_;
     /// Made by the first count.
     Ref<Label> numberWord_, animalName_;
+    VoiceLine voices_{*this};
+    /// By which the animal's name and the end of the finale wait for a long number.
+    float nameDelay_ = 0;
 };
 
 } // namespace app

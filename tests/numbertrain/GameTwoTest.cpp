@@ -95,10 +95,13 @@ TEST_P(GameTwo, AWholeCycleIsPlayedRightAndWrong) {
         EXPECT_THAT(player.listen(2.5), IsEmpty());
         const int count = player.count();
         const std::string number = player.voiceBefore(count);
+        // The animal's name waits until the number has been said, and a breath more; so does all that follows it.
+        const double wait =
+            count == 0 ? 0 : std::max(0.0, audio().lengthOf(number) + 0.1 - (round.word - round.number));
         Cues expected{{0, "btngame.mp3"}, {0, round.right ? "btnok.mp3" : "wrong.mp3"}, {round.number, number}};
-        if (count > 0) expected.push_back({round.word, player.animalWord(count)});
-        if (round.right) expected.push_back({round.cheer, "correct.mp3"});
-        expected.push_back({round.next, nextRound});
+        if (count > 0) expected.push_back({round.word + wait, player.animalWord(count)});
+        if (round.right) expected.push_back({round.cheer + wait, "correct.mp3"});
+        expected.push_back({round.next + wait, nextRound});
         player.answer(count, round.right);
         EXPECT_EQ(player.listen(), expected);
     }
@@ -125,7 +128,7 @@ TEST(NumberGame, TheAnimalsShownAreTheAnswerAndNothingPilesUpOverAThousandRounds
             EXPECT_TRUE(std::exchange(lastBox, player.subject()) != player.subject() || count == 0);
         }
         player.answer(count);
-        player.leap(3);
+        player.leap(4);
         ASSERT_THAT(player.heard(), UnorderedElementsAreArray(expected)) << "round " << round;
         player.leapToNextRound();
     }
