@@ -36,10 +36,10 @@ public:
     void pauseEffects();
     void resumeEffects();
 
-private:
-    /// 0, with a report, if the file is missing or holds no sound.
+    /// In seconds; 0, with a report, if the file is missing or holds no sound.
     double lengthOf(const std::string& name);
 
+private:
     Assets& assets_;
     Journal& journal_;
     std::unique_ptr<Speaker> speaker_;

@@ -46,15 +46,14 @@ struct LongWord {
 constexpr float upperLabelScale = 0.8F, upperLongLabelScale = 0.64F, upperExtraLongLabelScale = 0.55F;
 constexpr float lowerLabelScale = 0.96F, lowerLongLabelScale = 0.8F, lowerExtraLongLabelScale = 0.55F;
 constexpr LabelScale normalLabel{upperLabelScale, lowerLabelScale}, longLabel{upperLongLabelScale, lowerLongLabelScale};
-constexpr std::array<LongWord, 7> longWords{{
+constexpr auto longWords = std::to_array<LongWord>({
     {languageEnglish, 15, longLabel},
     {languageEnglish, 45, longLabel},
     {languageEnglish, 48, longLabel},
     {languageSpanish, 13, longLabel},
-    {languageSpanish, 36, longLabel},
     {languageFrench, 13, {0.72F, lowerLongLabelScale}},
     {languageFrench, 30, {upperExtraLongLabelScale, lowerExtraLongLabelScale}},
-}};
+});
 
 } // namespace
 

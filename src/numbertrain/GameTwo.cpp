@@ -100,10 +100,15 @@ void GameTwo::showNumberWord() {
 }
 
 void GameTwo::concludeAnimals(const AnimalTimeline& timeline) {
-    concludeCards({.firstVoice = timeline.number, .nextRound = timeline.nextRound});
+    const Language language = status().getLanguage();
+    // The count before the animal's name agrees with it, and the name waits for it to be said.
+    firstVoice = NumberWordTable::voice(cards.answer(), language, animalGender(roundAnimalKind_, language));
     // The empty box has no animal to name.
-    if (cards.answer() > 0) scheduleOnce(&GameTwo::playSound4, timeline.animalWord);
-    if (timeline.cheer) scheduleOnce(&GameTwo::sucSound, *timeline.cheer);
+    const bool named = cards.answer() > 0;
+    const float wait = named ? nameDelay(timeline.animalWord - timeline.number, audio().lengthOf(firstVoice)) : 0;
+    concludeCards({.firstVoice = timeline.number, .nextRound = timeline.nextRound + wait});
+    if (named) scheduleOnce(&GameTwo::playSound4, timeline.animalWord + wait);
+    if (timeline.cheer) scheduleOnce(&GameTwo::sucSound, *timeline.cheer + wait);
 }
 
 void GameTwo::playSound4() {

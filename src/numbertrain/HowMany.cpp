@@ -2,6 +2,7 @@
 #include "lettertrain/Motions.h"
 #include "letterwriting/SevenColorTable.h"
 #include "numbertrain/GameTwo.h"
+#include "numbertrain/HowManyQuestion.h"
 #include "numberwriting/AnimalScaleTable.h"
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/Counting.h"
@@ -15,11 +16,9 @@ constexpr int iconBurstKind = 4, animalBurstKind = 3;
 constexpr ByPlatform<CountingGrid> animalGrid{
     .p2048 = {{73, 85, 223, -115}}, .p1136 = {{60, 90, 218, -100}}, .others = {80, 80, 218, -100}};
 
-/// The icon stands in the blanks.
-constexpr ByLanguage<const char*> HowManyQuestion{"How many      ?", "¿Cuántos      ?", "Combien      ?"};
-/// The French question is the shortest. Drawn a little wider, its question mark clears even the whale.
+/// The French question is the shortest, and is drawn a little wider.
 constexpr ByLanguage<float> questionStretch{1, 1, 1.05F};
-constexpr Place questionPlace{240, 296, 32, 108, 88, 0, 32, 0}, iconPlace{328, 296, 50, 108, 88, 0, 32, 0};
+constexpr Place questionPlace{240, 296, 32, 108, 88, 0, 32, 0};
 constexpr ByPlatform<int> questionSize{.p2048 = 66, .others = 60};
 constexpr int questionOutline = 4;
 constexpr ByPlatform<float> iconScale{.p2048 = 0.285F, .others = 0.25F};
@@ -45,11 +44,16 @@ void GameTwo::makeAnimals(const HowManyDraw& draw) {
 void GameTwo::askHowMany() {
     const Color color = SevenColorTable::entries.at(randomBelow(SevenColorTable::count));
     const Language language = status().getLanguage();
-    const auto question =
-        outlinedLabel(HowManyQuestion[language], questionSize(), color, questionOutline, questionPlace());
-    roundLayer->add(question, questionZ, questionTag)->scale.x = questionStretch[language];
-    const auto icon =
-        roundLayer->add(Sprite::create(animalBodyImage(roundAnimalKind_), iconPlace()), questionZ, iconTag);
+    const HowManyQuestion asked = howManyQuestion(roundAnimalKind_, language);
+    const auto question = roundLayer->add(
+        outlinedLabel(asked.text, questionSize(), color, questionOutline, questionPlace()), questionZ, questionTag);
+    question->scale.x = questionStretch[language];
+
+    // The icon stands in the middle of the blanks, between the ink of the words and of the mark.
+    const Image drawn = assets().font("fonts/kgb.ttf", questionSize(), questionOutline).shape(asked.text);
+    const float middle = (middleOfBlanks(drawn) - 0.5F) * question->size.x;
+    const Vec2 iconPlace = question->position + Vec2(middle * questionStretch[language], 0);
+    const auto icon = roundLayer->add(Sprite::create(animalBodyImage(roundAnimalKind_), iconPlace), questionZ, iconTag);
     icon->setScale(iconScale());
     animalActions(*icon, iconScale());
 }

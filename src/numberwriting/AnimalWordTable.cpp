@@ -7,7 +7,7 @@ struct Voices {
     std::string_view singular, plural;
 };
 
-// The numbered files are the alphabet's words.
+// The numbered files are the alphabet's words. A French plural sounds like its singular, but for "chevaux".
 constexpr std::array<ByLanguage<Voices>, animalKindCount> voices{{
     {{"w03.mp3", "wbears.mp3"}, {"sw30.mp3", "ssosos.mp3"}, {"fw28.mp3"}},
     {{"w04.mp3", "wbees.mp3"}, {"sw01.mp3", "ssabejas.mp3"}, {"fw01.mp3"}},
@@ -15,7 +15,7 @@ constexpr std::array<ByLanguage<Voices>, animalKindCount> voices{{
     {{"w07.mp3", "wdogs.mp3"}, {"ssperro.mp3", "ssperros.mp3"}, {"ffchien.mp3"}},
     {{"w10.mp3", "welephants.mp3"}, {"sw08.mp3", "sselefantes.mp3"}, {"fw08.mp3"}},
     {{"w12.mp3", "wfoxes.mp3"}, {"sw47.mp3", "sszorros.mp3"}, {"ffrenard.mp3"}},
-    {{"w16.mp3", "whorses.mp3"}, {"sw05.mp3", "sscaballos.mp3"}, {"fw06.mp3"}},
+    {{"w16.mp3", "whorses.mp3"}, {"sw05.mp3", "sscaballos.mp3"}, {"fw06.mp3", "ffchevaux.mp3"}},
     {{"w51.mp3", "wzebras.mp3"}, {"sw06.mp3", "sscebras.mp3"}, {"fw44.mp3"}},
     {{"w13.mp3", "wgiraffes.mp3"}, {"ssjirafa.mp3", "ssjirafas.mp3"}, {"fw12.mp3"}},
     {{"w19.mp3", "wjellyfishes.mp3"}, {"ssmedusa.mp3", "ssmedusas.mp3"}, {"fw24.mp3"}},

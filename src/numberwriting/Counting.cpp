@@ -4,6 +4,9 @@
 #include "numberwriting/AnimalScaleTable.h"
 #include "numberwriting/ByCount.h"
 #include "numberwriting/NumberWordTable.h"
+#include "numberwriting/VoiceLine.h"
+
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -27,12 +30,16 @@ AnimalKind drawAnimalKind(AnimalKind previous) {
     return kind;
 }
 
-void placeAnimals(Node& layer, AnimalKind kind, int count, const CountingGrid& grid, int z, int firstTag) {
+std::vector<Ref<Node>> placeAnimals(Node& layer, AnimalKind kind, int count, const CountingGrid& grid, int z,
+                                    int firstTag) {
+    std::vector<Ref<Node>> animals;
     for (int i = 0; i < count; ++i) {
         const auto animal = layer.add(Sprite::create(animalBodyImage(kind), grid.position(i, count)), z, firstTag + i);
         animal->setScale(AnimalScaleTable::scale(count));
         iconAction(*animal, count);
+        animals.push_back(animal);
     }
+    return animals;
 }
 
 void iconAction(Node& animal, int count) {
@@ -52,6 +59,10 @@ StarBurst countingBurst(int count, int order, float lifeVariance) {
             .speed = 100,
             .speedVariance = size.speedVariance,
             .lifeVariance = lifeVariance};
+}
+
+float nameDelay(float gap, double numberVoiceSeconds) {
+    return static_cast<float>(std::max(0.0, numberVoiceSeconds + VoiceLine::breath - gap));
 }
 
 Ref<Label> numberWordLabel(int number, Vec2 position) {

@@ -11,8 +11,9 @@ namespace app {
 /// Any kind but the previous one, which is 0 if there was none.
 AnimalKind drawAnimalKind(AnimalKind previous);
 
-/// Adds `count` pulsing animals to the layer, tagged upwards from `firstTag`.
-void placeAnimals(Node& layer, AnimalKind kind, int count, const CountingGrid& grid, int z, int firstTag);
+/// Adds `count` pulsing animals to the layer, tagged upwards from `firstTag`, and gives them in that order.
+std::vector<Ref<Node>> placeAnimals(Node& layer, AnimalKind kind, int count, const CountingGrid& grid, int z,
+                                    int firstTag);
 
 /// The endless pulse of one of `count` animals.
 void iconAction(Node& animal, int count);
@@ -21,6 +22,10 @@ void stopIconAction(Node& animal, int count);
 
 /// The stars of the animal that was counted as `order`, from 1. The more animals there are, the smaller the burst.
 StarBurst countingBurst(int count, int order, float lifeVariance);
+
+/// The seconds by which an animal's name, due `gap` seconds after its number, must wait so that the number's voice has
+/// ended, with a breath between them. The steps after the name wait as long.
+float nameDelay(float gap, double numberVoiceSeconds);
 
 /// The word for a number from 0 to 20, large and in the number's colour.
 Ref<Label> numberWordLabel(int number, Vec2 position);

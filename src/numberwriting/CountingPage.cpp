@@ -24,17 +24,22 @@ constexpr Place boxPlace{70, 168, 0, 84}, zeroWordPlace{70, 65, 0, 54};
 constexpr float boxWidthScale = 0.85F;
 constexpr ByPlatform<float> boxHeightScale{.p2048 = 1.0F, .others = 0.85F};
 
+/// Seconds from the last count: its stars, the number said again, the animal's name, and the end of the finale.
+constexpr float starsAt = 1.0F, numberAt = 2.6F, nameAt = 3.3F, finaleEnd = 4.8F;
+
 Action swell(float resting) {
     return sequence(scaleTo(0.2F, 1.4F), scaleTo(0.2F, resting));
 }
 
 } // namespace
 
-CountingPage::CountingPage(int number, AnimalKind kind) : number_(number), kind_(kind), countedOrder_(number) {
-    if (number == 0)
+CountingPage::CountingPage(int number, AnimalKind kind) : number_(number), kind_(kind) {
+    if (number == 0) {
         showEmptyBox();
-    else
-        placeAnimals(*this, kind, number, CountingGrid::of(number), zPicture, tagFirstAnimal);
+        return;
+    }
+    for (auto& body : placeAnimals(*this, kind, number, CountingGrid::of(number), zPicture, tagFirstAnimal))
+        animals_.push_back({.body = std::move(body)});
 }
 
 void CountingPage::showEmptyBox() {
@@ -45,93 +50,108 @@ void CountingPage::showEmptyBox() {
 
 void CountingPage::tap(Vec2 location) {
     const Vec2 point = fromScene(location);
-    for (int i = 0; i < number_; ++i)
-        if (countedOrder_[i] == 0 && child(tagFirstAnimal + i)->boundingBox().contains(point)) count(i, point);
+    for (Animal& animal : animals_)
+        if (animal.order == 0 && animal.body->boundingBox().contains(point)) count(animal, point);
     tapWords(point);
 
     if (!isComplete()) return;
-    scheduleOnce(&CountingPage::setParticle3, 1.0F);
-    scheduleOnce(&CountingPage::animationone, 2.6F);
-    scheduleOnce(&CountingPage::animationtwo, 3.3F);
+    nameDelay_ = nameDelay(nameAt - numberAt, audio().lengthOf(numberWordVoice()));
+    scheduleOnce(&CountingPage::setParticle3, starsAt);
+    scheduleOnce(&CountingPage::animationone, numberAt);
+    scheduleOnce(&CountingPage::animationtwo, nameAt + nameDelay_);
 }
 
-void CountingPage::count(int index, Vec2 point) {
-    Node& animal = *child(tagFirstAnimal + index);
-    stopIconAction(animal, number_);
-    countedOrder_[index] = ++countedCount_;
+float CountingPage::finaleSeconds() const {
+    return finaleEnd + nameDelay_;
+}
 
-    add(Sprite::create(animalFaceImage(kind_), animal.position), zFace, tagFirstFace + index)->scale = animal.scale;
-    add(Sprite::create(fmt::format("count{:02}.png", countedCount_), animal.position), zBadge, tagFirstBadge + index)
-        ->setScale(badgeScale());
+void CountingPage::count(Animal& animal, Vec2 point) {
+    Node& body = *animal.body;
+    stopIconAction(body, number_);
+    animal.order = ++countedCount_;
+
+    const int index = static_cast<int>(&animal - animals_.data());
+    animal.face = add(Sprite::create(animalFaceImage(kind_), body.position), zFace, tagFirstFace + index);
+    animal.face->scale = body.scale;
+    animal.badge =
+        add(Sprite::create(fmt::format("count{:02}.png", countedCount_), body.position), zBadge, tagFirstBadge + index);
+    animal.badge->setScale(badgeScale());
     showWords();
     setParticle4(point);
-    scheduleOnce(&CountingPage::playSound3, 0);
+    playSound3();
 }
 
 void CountingPage::showWords() {
     const Language language = status().getLanguage();
     const int size = language == languageEnglish && countedCount_ == 17 ? seventeenSize() : wordSize();
     const Color color = SevenColorTable::ofNumber(countedCount_);
-    const auto show = [&](std::string_view text, int tag) {
-        removeChild(tag);
-        return add(outlinedLabel(std::string(text), size, color, wordOutline), zPicture, tag);
+    const auto show = [&](Ref<Label>& label, std::string_view text, int tag) {
+        if (label) label->remove();
+        label = add(outlinedLabel(std::string(text), size, color, wordOutline), zPicture, tag);
     };
-    const auto number = show(NumberWordTable::word(countedCount_, language), tagNumberWord);
-    const auto name = show(animalName(kind_, language, countedCount_), tagAnimalName);
+    show(numberWord_, NumberWordTable::word(countedCount_, language, animalGender(kind_, language)), tagNumberWord);
+    show(animalName_, animalName(kind_, language, countedCount_), tagAnimalName);
 
     // Side by side, and centred as a pair.
-    const float numberWidth = std::trunc(number->size.x), nameWidth = std::trunc(name->size.x);
+    const float numberWidth = std::trunc(numberWord_->size.x), nameWidth = std::trunc(animalName_->size.x);
     const float left = std::trunc((designSize().x - (numberWidth + nameWidth + wordGap)) / 2);
-    number->position = {left + numberWidth / 2, wordY};
-    name->position = {std::trunc(number->position.x) + numberWidth / 2 + wordGap + nameWidth / 2, wordY};
+    numberWord_->position = {left + numberWidth / 2, wordY};
+    animalName_->position = {std::trunc(numberWord_->position.x) + numberWidth / 2 + wordGap + nameWidth / 2, wordY};
 }
 
 void CountingPage::tapWords(Vec2 point) {
     if (countedCount_ == 0) return;
-    if (child(tagNumberWord)->boundingBox().contains(point)) {
-        const auto last = std::ranges::find(countedOrder_, countedCount_) - countedOrder_.begin();
-        child(tagFirstBadge + static_cast<int>(last))->run(swell(badgeScale()));
+    if (numberWord_->boundingBox().contains(point)) {
+        std::ranges::find(animals_, countedCount_, &Animal::order)->badge->run(swell(badgeScale()));
         animationone();
     }
-    if (child(tagAnimalName)->boundingBox().contains(point)) animationtwo();
+    if (animalName_->boundingBox().contains(point)) animationtwo();
 }
 
 void CountingPage::setParticle4(Vec2 point) {
-    for (int i = 0; i < number_; ++i)
-        if (child(tagFirstAnimal + i)->boundingBox().contains(point)) burst(i, point, 0.8F);
+    for (const Animal& animal : animals_)
+        if (animal.body->boundingBox().contains(point)) burst(animal, point, 0.8F);
 }
 
-void CountingPage::burst(int index, Vec2 point, float lifeVariance) {
-    countingBurst(number_, countedOrder_[index], lifeVariance).addTo(*parent(), point, zBurst);
+void CountingPage::burst(const Animal& animal, Vec2 point, float lifeVariance) {
+    countingBurst(number_, animal.order, lifeVariance).addTo(*parent(), point, zBurst);
 }
 
 void CountingPage::setParticle3() {
     playParticleSound();
-    for (int i = 0; i < number_; ++i) {
-        Node& badge = *child(tagFirstBadge + i);
-        burst(i, badge.position, 1.0F);
-        removeChild(tagFirstFace + i);
-        badge.run(randomBelow(2) == 0 ? fadeOut(0.3F) : scaleTo(0.3F, 0));
-        iconAction(*child(tagFirstAnimal + i), number_);
+    for (Animal& animal : animals_) {
+        burst(animal, animal.badge->position, 1.0F);
+        discard(animal.face);
+        animal.badge->run(randomBelow(2) == 0 ? fadeOut(0.3F) : scaleTo(0.3F, 0));
+        iconAction(*animal.body, number_);
     }
 }
 
 void CountingPage::animationone() {
-    child(tagNumberWord)->run(swell(1));
-    scheduleOnce(&CountingPage::playSound3, 0);
+    numberWord_->run(swell(1));
+    sayNumberWord();
 }
 
 void CountingPage::animationtwo() {
-    child(tagAnimalName)->run(swell(1));
-    scheduleOnce(&CountingPage::playSound4, 0);
+    animalName_->run(swell(1));
+    playSound4();
 }
 
 void CountingPage::playSound3() {
-    playSound(NumberWordTable::voice(countedCount_, status().getLanguage()));
+    voices_.say([this] { return NumberWordTable::voice(countedCount_, status().getLanguage()); });
+}
+
+void CountingPage::sayNumberWord() {
+    voices_.say([this] { return numberWordVoice(); });
 }
 
 void CountingPage::playSound4() {
-    playSound(AnimalWordTable::voice(kind_, status().getLanguage(), countedCount_));
+    voices_.say([this] { return AnimalWordTable::voice(kind_, status().getLanguage(), countedCount_); });
+}
+
+std::string CountingPage::numberWordVoice() const {
+    const Language language = status().getLanguage();
+    return NumberWordTable::voice(countedCount_, language, animalGender(kind_, language));
 }
 
 void CountingPage::leave(std::function<void()> onGone) {

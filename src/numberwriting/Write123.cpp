@@ -9,7 +9,6 @@ namespace app {
 namespace {
 
 constexpr int tagOutlineOfZero = 600;
-constexpr float finaleSeconds = 4.8F;
 
 } // namespace
 
@@ -44,7 +43,7 @@ Ref<MenuItem> Write123::buildChooser() {
 void Write123::tapPage(Vec2 location) {
     if (animalLayer_ && !animalLayer_->isComplete()) {
         animalLayer_->tap(location);
-        if (animalLayer_->isComplete()) scheduleOnce(&Write123::moveWrite, finaleSeconds);
+        if (animalLayer_->isComplete()) scheduleOnce(&Write123::moveWrite, animalLayer_->finaleSeconds());
     } else if (chooserLayer_->visible && chooserTapsOpen_) {
         tapChooser(location);
     }

@@ -122,7 +122,7 @@ TEST(Sounds, NoneIsSilentOrClipsOrClicksAtEitherEnd) {
         EXPECT_LT(peakOf(samples.last(edge)), audible);
         ++count;
     }
-    EXPECT_EQ(count, 391);
+    EXPECT_EQ(count, 395);
 }
 
 TEST(Sound, AnEndingThatStopsDeadIsMadeToDieAway) {

@@ -1,7 +1,10 @@
 #include "bake/words/Words.h"
 
 #include "bake/sound/Script.h"
+#include "engine/Files.h"
+#include "engine/Image.h"
 #include "letterwriting/AlphabetTable.h"
+#include "letterwriting/WordLayout.h"
 #include "numberwriting/AnimalWordTable.h"
 
 #include <fmt/core.h>
@@ -40,6 +43,26 @@ TEST(Words, HaveTheNumberOfTheirDrawing) {
     }
 }
 
+TEST(Words, AreDrawnSmallerOnlyIfWiderThanEveryWordDrawnFullSize) {
+    for (const auto language : app::allLanguages) {
+        const auto& alphabet = AlphabetTable::of(language);
+        std::map<float, std::vector<std::pair<int, int>>> widthsByScale;
+        for (int word = 1; word <= alphabet.wordTotal(); ++word) {
+            const auto image = engine::Image::decode(
+                engine::readFile(BINARY_DIR "/assets/" + alphabet.capitalWordLabel(word)).value_or(""));
+            ASSERT_TRUE(image) << alphabet.capitalWordLabel(word);
+            widthsByScale[app::WordLayout::labelScale(language, word, true)].emplace_back(image->width(), word);
+        }
+        const auto& [fullSize, full] = *widthsByScale.rbegin();
+        const auto widestFull = std::ranges::max(full);
+        for (const auto& [scale, words] : widthsByScale)
+            if (scale < fullSize)
+                EXPECT_GT(std::ranges::min(words), widestFull)
+                    << "word " << std::ranges::min(words).second << " of language " << language << " is drawn at "
+                    << scale << ", but is narrower than word " << widestFull.second;
+    }
+}
+
 TEST(Words, KeepTheirAccentsAndHyphensInEitherCase) {
     for (const auto& [small, capitals] :
          {std::pair{"ñu", "ÑU"}, {"éléphant", "ÉLÉPHANT"}, {"pingüino", "PINGÜINO"}, {"x-ray fish", "X-RAY FISH"}}) {
@@ -62,9 +85,14 @@ TEST(VoiceScript, SaysTheRightThingUnderEachName) {
         {"fw15.mp3", {languageFrench, Utterance::word, "île"}},
         {"fw06.mp3", {languageFrench, Utterance::word, "cheval"}},
         {"sserpientes.mp3", {languageSpanish, Utterance::plural, "serpientes"}},
+        {"ssaguila.mp3", {languageSpanish, Utterance::word, "buitre"}},
+        {"ffchevaux.mp3", {languageFrench, Utterance::plural, "chevaux"}},
+        {"snun.mp3", {languageSpanish, Utterance::number, "1M"}},
+        {"snuna.mp3", {languageSpanish, Utterance::number, "1F"}},
+        {"fnune.mp3", {languageFrench, Utterance::number, "1F"}},
     };
     const auto script = voiceScript();
-    EXPECT_EQ(script.size(), 336U);
+    EXPECT_EQ(script.size(), 340U);
     for (const auto& [file, utterance] : expected) EXPECT_EQ(script.at(file), utterance) << file;
 }
 

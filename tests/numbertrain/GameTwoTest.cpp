@@ -39,6 +39,11 @@ public:
     int cardOf(int number) const { return cardWith(fmt::format("gn{:02}.png", number)); }
     void answer(int number, bool right = true) { pick((cardOf(number) + (right ? 0 : 1)) % 4); }
     std::string voice(int number) const { return NumberWordTable::voice(number, language); }
+    /// As the number is said before the animal's name: "una", where the count is "uno".
+    std::string voiceBefore(int number) const {
+        if (number == 0) return voice(0);
+        return NumberWordTable::voice(number, language, animalGender(numberIn(subject()), language));
+    }
     std::string animalWord(int number) const { return AnimalWordTable::voice(numberIn(subject()), language, number); }
 
     Language language;
@@ -89,11 +94,14 @@ TEST_P(GameTwo, AWholeCycleIsPlayedRightAndWrong) {
                               {false, 3.2, 4.0, 0, 6.7}}) {
         EXPECT_THAT(player.listen(2.5), IsEmpty());
         const int count = player.count();
-        Cues expected{
-            {0, "btngame.mp3"}, {0, round.right ? "btnok.mp3" : "wrong.mp3"}, {round.number, player.voice(count)}};
-        if (count > 0) expected.push_back({round.word, player.animalWord(count)});
-        if (round.right) expected.push_back({round.cheer, "correct.mp3"});
-        expected.push_back({round.next, nextRound});
+        const std::string number = player.voiceBefore(count);
+        // The animal's name waits until the number has been said, and a breath more; so does all that follows it.
+        const double wait =
+            count == 0 ? 0 : std::max(0.0, audio().lengthOf(number) + 0.1 - (round.word - round.number));
+        Cues expected{{0, "btngame.mp3"}, {0, round.right ? "btnok.mp3" : "wrong.mp3"}, {round.number, number}};
+        if (count > 0) expected.push_back({round.word + wait, player.animalWord(count)});
+        if (round.right) expected.push_back({round.cheer + wait, "correct.mp3"});
+        expected.push_back({round.next + wait, nextRound});
         player.answer(count, round.right);
         EXPECT_EQ(player.listen(), expected);
     }
@@ -113,19 +121,40 @@ TEST(NumberGame, TheAnimalsShownAreTheAnswerAndNothingPilesUpOverAThousandRounds
             continue;
         }
         const int count = player.count();
-        std::vector<std::string> expected{"btngame.mp3", "btnok.mp3", player.voice(count), "correct.mp3"};
+        std::vector<std::string> expected{"btngame.mp3", "btnok.mp3", player.voiceBefore(count), "correct.mp3"};
         if (count > 0) expected.push_back(player.animalWord(count));
         if (kind == roundCountingBox) {
             boxCounts.insert(count);
             EXPECT_TRUE(std::exchange(lastBox, player.subject()) != player.subject() || count == 0);
         }
         player.answer(count);
-        player.leap(3);
+        player.leap(4);
         ASSERT_THAT(player.heard(), UnorderedElementsAreArray(expected)) << "round " << round;
         player.leapToNextRound();
     }
     EXPECT_THAT(boxCounts, SizeIs(21));
     EXPECT_THAT(nodeCounts, SizeIs(1));
+}
+
+TEST(NumberGame, OneAgreesWithItsAnimalInTheAnswerButIsCountedAsOne) {
+    Counter player(languageSpanish);
+    std::set<std::string> ones;
+    const auto answerOne = [&] {
+        while (player.count() != 1) player.skipRounds(8);
+        const std::string one = player.voiceBefore(1);
+        if (!player.roundLayer().child(iconTag)) {
+            player.touch(*player.animals().front());
+            EXPECT_THAT(player.listen(0.2), ElementsAre(Field(&Cue::name, "sn01.mp3")));
+        }
+        player.answer(1);
+        EXPECT_THAT(player.listen(), IsSupersetOf({Field(&Cue::name, one), Field(&Cue::name, player.animalWord(1))}));
+        ones.insert(one);
+    };
+    // The second how-many round of a cycle, and then the box that follows it.
+    player.skipRounds(roundsBeforeHowMany + 1);
+    answerOne();
+    answerOne();
+    EXPECT_THAT(ones, AllOf(Not(IsEmpty()), Each(AnyOf("snun.mp3", "snuna.mp3"))));
 }
 
 TEST(HowMany, AnimalsAndTheIconAnswerATouchAndDecideNothing) {
@@ -142,7 +171,6 @@ TEST(HowMany, AnimalsAndTheIconAnswerATouchAndDecideNothing) {
     player.touch(icon);
     player.touch(icon);
     EXPECT_THAT(player.listen(1), AllOf(Not(IsEmpty()), Each(Field(&Cue::name, player.animalWord(1)))));
-    EXPECT_THAT(icon.position, IsAt({706, 700}));
 
     // An answer on the heels of the icon still gets its plural.
     const Vec2 card = player.card(player.cardOf(player.count())).position;
@@ -155,23 +183,55 @@ TEST(HowMany, AnimalsAndTheIconAnswerATouchAndDecideNothing) {
 
 ON_EVERY_SCREEN(HowManyLayout);
 
-TEST_P(HowManyLayout, TheIconStandsClearInTheQuestionsGap) {
-    for (const Language language : {languageEnglish, languageSpanish, languageFrench}) {
-        Counter player(language, GetParam());
-        player.skipRounds(roundsBeforeHowMany);
-        player.wait(0.5); // The icon is at its largest.
-        Node& icon = *player.roundLayer().child(iconTag);
-        icon.visible = false;
-        const Rect question = player.tagged(questionTag).value().box, gap = icon.sceneBox();
-        EXPECT_LT(gap.right(), question.right());
+/// The columns of a screen's rows from `bottom` to `top` in which `shot` differs from `under`.
+std::vector<int> inkedColumns(const Image& shot, const Image& under, float bottom, float top) {
+    std::vector<int> columns;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = std::max(0, static_cast<int>(bottom)); y < std::min(top, designSize().y); ++y)
+            if (shot.at(x, shot.height() - 1 - y) != under.at(x, under.height() - 1 - y)) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
 
-        const Image screen = player.shot();
-        int inked = 0;
-        for (int y = static_cast<int>(question.y); y < std::min(question.top(), designSize().y); ++y)
-            for (int x = static_cast<int>(gap.x); x < gap.right(); ++x)
-                inked += screen.at(x, screen.height() - 1 - y) != screen.at(screen.width() - 1, 0);
-        EXPECT_EQ(inked, 0) << "language " << language;
-    }
+TEST_P(HowManyLayout, EveryAnimalStandsInTheMiddleOfTheQuestionsGapWithRoomOnEitherSide) {
+    for (const Language language : {languageEnglish, languageSpanish, languageFrench})
+        for (const Gender gender : {Gender::masculine, Gender::feminine}) {
+            const auto isAsked = [&](AnimalKind kind) {
+                return language != languageSpanish || animalGender(kind, language) == gender;
+            };
+            if (language != languageSpanish && gender == Gender::feminine) continue;
+            Counter player(language, GetParam());
+            player.skipRounds(roundsBeforeHowMany);
+            while (!isAsked(numberIn(player.subject()))) player.skipRounds(8);
+            player.wait(0.5); // The icon is at its largest.
+
+            auto& icon = dynamic_cast<Sprite&>(*player.roundLayer().child(iconTag));
+            Node& question = *player.roundLayer().child(questionTag);
+            const Rect row = question.sceneBox().joined(icon.sceneBox());
+            icon.visible = question.visible = false;
+            const Image bare = player.shot();
+            question.visible = true;
+            const Image asked = player.shot();
+            const auto text = inkedColumns(asked, bare, row.y, row.top());
+            icon.visible = true;
+            for (AnimalKind kind = 1; kind <= animalKindCount; ++kind) {
+                if (!isAsked(kind)) continue;
+                icon.setImage(animalBodyImage(kind));
+                const auto animal = inkedColumns(player.shot(), asked, row.y, row.top());
+                ASSERT_FALSE(animal.empty());
+                const auto before = std::ranges::find_if(text, [&](int x) { return x >= animal.front(); });
+                ASSERT_TRUE(before != text.begin() && before != text.end()) << "the animal covers the text's end";
+                const int left = animal.front() - *(before - 1), right = *before - animal.back();
+                SCOPED_TRACE(fmt::format("{} in {}: {} and {} points clear", animalName(kind, languageEnglish, 1),
+                                         language, left, right));
+                EXPECT_GE(std::min(left, right), 16);
+                EXPECT_LE(std::abs(left - right), 8);
+                EXPECT_TRUE(
+                    std::ranges::none_of(text, [&](int x) { return x >= animal.front() && x <= animal.back(); }));
+            }
+        }
 }
 
 ON_EVERY_SCREEN(CountingBoxLayout);

@@ -17,7 +17,7 @@ TEST(AnimalWordTable, TurnsPluralAtTwoButFrenchKeepsItsVoice) {
         {1, languageEnglish, 0, "bear", "w03.mp3"},         {1, languageEnglish, 1, "bear", "w03.mp3"},
         {1, languageEnglish, 2, "bears", "wbears.mp3"},     {12, languageSpanish, 1, "león", "sw21.mp3"},
         {12, languageSpanish, 2, "leones", "ssleones.mp3"}, {17, languageSpanish, 20, "serpientes", "sserpientes.mp3"},
-        {19, languageSpanish, 1, "águila", "ssaguila.mp3"}, {4, languageFrench, 1, "chien", "ffchien.mp3"},
+        {19, languageSpanish, 1, "buitre", "ssaguila.mp3"}, {4, languageFrench, 1, "chien", "ffchien.mp3"},
         {4, languageFrench, 20, "chiens", "ffchien.mp3"},
     };
     for (const auto& [kind, language, count, name, voice] : cases) {

@@ -1,5 +1,6 @@
 // Choosing, counting and writing numbers, by touch.
 #include "numberwriting/AnimalWordTable.h"
+#include "numberwriting/NumberWordTable.h"
 #include "support/Writing.h"
 
 namespace app {
@@ -27,8 +28,12 @@ public:
         wait(1.4);
         takeEvents();
     }
+    /// At a child's pace, one a second.
     void countAll(int number) {
-        for (int i = 0; i < number; ++i) tapTagged(tagFirstAnimal + i);
+        for (int i = 0; i < number; ++i) {
+            if (i > 0) wait(1);
+            tapTagged(tagFirstAnimal + i);
+        }
         takeEvents();
     }
     void writeRightly() {
@@ -114,12 +119,15 @@ TEST(CountingPage, CountsEachAnimalOnceInTheOrderOfTheTaps) {
     child.choose(3);
     const AnimalKind kind = child.animalKind();
 
+    // One agrees with the animal's name, but is counted as "uno".
     child.tapTagged(tagFirstAnimal + 2);
-    EXPECT_EQ(child.words(), fmt::format("uno {}", animalName(kind, languageSpanish, 1)));
+    EXPECT_EQ(child.words(),
+              fmt::format("{} {}", NumberWordTable::word(1, languageSpanish, animalGender(kind, languageSpanish)),
+                          animalName(kind, languageSpanish, 1)));
     child.tapTagged(tagFirstAnimal + 2);
     child.tapTagged(tagFirstAnimal);
-    child.wait(0.3);
-    EXPECT_THAT(child.heard(), ElementsAre("sn01.mp3", "sn02.mp3"));
+    // The second count waits until the first has been said.
+    EXPECT_THAT(child.listen(1.5), ElementsAre(At(0, "sn01.mp3"), At(audio().lengthOf("sn01.mp3") + 0.1, "sn02.mp3")));
     EXPECT_EQ(child.words(), fmt::format("dos {}", animalName(kind, languageSpanish, 2)));
     EXPECT_EQ(child.tagged(tagFirstBadge + 2).value().image, "count01.png");
     EXPECT_EQ(child.tagged(tagFirstBadge).value().image, "count02.png");
@@ -130,11 +138,13 @@ TEST(CountingPage, CountsEachAnimalOnceInTheOrderOfTheTaps) {
     EXPECT_GT(child.tagged(tagFirstAnimal + 1)->box.width, child.tagged(tagFirstAnimal)->box.width);
     EXPECT_FALSE(child.tagged(tagFirstFace + 1));
 
+    // The name, tapped while the number is said, waits for it.
     child.tapTagged(tagNumberWord);
-    child.tapTagged(tagAnimalName);
     child.wait(0.2);
-    EXPECT_THAT(child.heard(), ElementsAre("sn02.mp3", AnimalWordTable::voice(kind, languageSpanish, 2)));
     EXPECT_GT(child.tagged(tagFirstBadge)->box.width, 1.3 * child.tagged(tagFirstBadge + 2)->box.width);
+    child.tapTagged(tagAnimalName);
+    child.wait(2);
+    EXPECT_THAT(child.heard(), ElementsAre("sn02.mp3", AnimalWordTable::voice(kind, languageSpanish, 2)));
 }
 
 TEST(CountingPage, ATapOnTwoAnimalsCountsBothAndSaysTheHigherCount) {
@@ -146,6 +156,49 @@ TEST(CountingPage, ATapOnTwoAnimalsCountsBothAndSaysTheHigherCount) {
     ASSERT_FALSE(shared.isEmpty());
     child.tap(shared.centre());
     EXPECT_THAT(child.listen(0.1), ElementsAre(At(0, "neng02.mp3")));
+}
+
+TEST(CountingPage, NoTwoVoicesSoundAtOnceOnThePageOfAnyNumberInAnyLanguage) {
+    const auto isVoice = [](const std::string& sound) {
+        return !sound.starts_with("effect") && !sound.starts_with("btnok");
+    };
+    for (const Language language : allLanguages) {
+        Child child({.settings = {{"qzlanguage", language}}});
+        std::set<Gender> onesNamed;
+        for (int number = 1; number <= 20; ++number) {
+            SCOPED_TRACE(fmt::format("{} in language {}", number, language));
+            child.choose(number);
+            // The page of one, once for a masculine name and once for a feminine one where the language has them.
+            while (number == 1 && language != languageEnglish &&
+                   onesNamed.contains(animalGender(child.animalKind(), language))) {
+                child.press("btnreset");
+                child.takeEvents();
+            }
+            const AnimalKind kind = child.animalKind();
+            onesNamed.insert(animalGender(kind, language));
+            // As fast as the frames go.
+            for (int i = 0; i < number; ++i) child.tapTagged(tagFirstAnimal + i);
+            const auto sounds = child.listen(9);
+
+            std::vector<std::pair<double, std::string>> voices;
+            std::ranges::copy_if(sounds, std::back_inserter(voices),
+                                 [&](const auto& sound) { return isVoice(sound.second); });
+            ASSERT_GE(voices.size(), 3U);
+            for (std::size_t i = 1; i < voices.size(); ++i)
+                EXPECT_GE(voices[i].first, voices[i - 1].first + audio().lengthOf(voices[i - 1].second) + 0.05)
+                    << voices[i - 1].second << " and then " << voices[i].second;
+
+            // The finale names the animal once the number has been said, and leaves as much later.
+            const auto& [numberAt, numberVoice] = voices.at(voices.size() - 2);
+            const auto& [nameAt, nameVoice] = voices.back();
+            EXPECT_EQ(numberVoice, NumberWordTable::voice(number, language, animalGender(kind, language)));
+            EXPECT_EQ(nameVoice, AnimalWordTable::voice(kind, language, number));
+            EXPECT_NEAR(nameAt - numberAt, std::max(0.7, audio().lengthOf(numberVoice) + 0.1), 0.04);
+            EXPECT_NEAR(sounds.back().first - nameAt, 2.1, 0.04) << sounds.back().second;
+            child.press("btnback");
+        }
+        EXPECT_THAT(onesNamed, SizeIs(language == languageEnglish ? 1 : 2));
+    }
 }
 
 TEST(CountingPage, TheFinaleLeadsToTheWritingPageByEachOfTheFourExits) {

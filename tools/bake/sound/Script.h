@@ -14,7 +14,8 @@ struct Utterance {
 
     app::Language language;
     Kind kind;
-    /// A small letter, a number in figures, or a word in small letters.
+    /// A small letter, a number as the recordings name it ("7", or "1F" for one before a feminine noun), or a word in
+    /// small letters.
     std::string text;
 
     bool operator==(const Utterance&) const = default;
