@@ -16,13 +16,21 @@ void VoiceLine::say(std::function<std::string()> voice) {
     if (idle) owner_.scheduleOnce(sounding, 0, [this] { sayWaiting(); });
 }
 
+void VoiceLine::follow(const std::string& file, double secondsAgo) {
+    if (!owner_.isScheduled(sounding)) hold(file, secondsAgo);
+}
+
 void VoiceLine::sayWaiting() {
     if (!waiting_) return;
     const std::string file = std::exchange(waiting_, nullptr)();
     playSound(file);
+    hold(file, 0);
+}
+
+void VoiceLine::hold(const std::string& file, double secondsAgo) {
     // Silence takes no time: with sound off, the next voice does not wait.
-    const double seconds = status().soundSetting == switchedOn ? audio().lengthOf(file) : 0;
-    if (seconds > 0) owner_.scheduleOnce(sounding, static_cast<float>(seconds + breath), [this] { sayWaiting(); });
+    const double left = status().soundSetting == switchedOn ? audio().lengthOf(file) - secondsAgo : 0;
+    if (left > 0) owner_.scheduleOnce(sounding, static_cast<float>(left + breath), [this] { sayWaiting(); });
 }
 
 } // namespace app

@@ -60,13 +60,14 @@ void Write123::tapChooser(Vec2 location) {
 
 void Write123::setTouchedLetter() {
     chooserLayer_->visible = false;
-    setAnimal();
+    setAnimal(ChooserBalloon::choiceDelay);
 }
 
-void Write123::setAnimal() {
+void Write123::setAnimal(float secondsAgo) {
     lastAnimalKind_ = drawAnimalKind(lastAnimalKind_);
     animalLayer_ =
         add(std::make_shared<CountingPage>(currentNumber_, lastAnimalKind_), CountingPage::level, CountingPage::level);
+    animalLayer_->follow(lesson().voice, secondsAgo);
     showButtons(Page::introduction);
     if (currentNumber_ > 0) return;
     setWriteLayer();

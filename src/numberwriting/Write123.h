@@ -23,8 +23,9 @@ private:
     void setTouchedLetter();
     void closePages();
 
-    /// Opens the counting page. There is nothing to count for zero, whose writing page opens with it.
-    void setAnimal();
+    /// Opens the counting page, whose words wait for the number that was said `secondsAgo`. There is nothing to count
+    /// for zero, whose writing page opens with it.
+    void setAnimal(float secondsAgo = 0);
     /// Leads to the writing page, from the counting page or, where that is switched off, at once.
     void moveWrite();
     void resetAnimalLayer();

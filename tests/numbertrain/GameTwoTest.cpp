@@ -128,7 +128,7 @@ TEST(NumberGame, TheAnimalsShownAreTheAnswerAndNothingPilesUpOverAThousandRounds
             EXPECT_TRUE(std::exchange(lastBox, player.subject()) != player.subject() || count == 0);
         }
         player.answer(count);
-        player.leap(4);
+        player.leap(4.5);
         ASSERT_THAT(player.heard(), UnorderedElementsAreArray(expected)) << "round " << round;
         player.leapToNextRound();
     }

@@ -1,6 +1,7 @@
 // Choosing, counting and writing numbers, by touch.
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/NumberWordTable.h"
+#include "numberwriting/VoiceLine.h"
 #include "support/Writing.h"
 
 namespace app {
@@ -143,8 +144,20 @@ TEST(CountingPage, CountsEachAnimalOnceInTheOrderOfTheTaps) {
     child.wait(0.2);
     EXPECT_GT(child.tagged(tagFirstBadge)->box.width, 1.3 * child.tagged(tagFirstBadge + 2)->box.width);
     child.tapTagged(tagAnimalName);
-    child.wait(2);
+    child.wait(3);
     EXPECT_THAT(child.heard(), ElementsAre("sn02.mp3", AnimalWordTable::voice(kind, languageSpanish, 2)));
+}
+
+TEST(CountingPage, AQuickFirstCountWaitsForTheNumberThatOpenedThePage) {
+    Child child;
+    child.choose(2);
+    child.countAll(2);
+    child.wait(7);
+    child.takeEvents();
+    child.press("btnreset");
+    child.tapTagged(tagFirstAnimal);
+    const double said = audio().lengthOf("neng02.mp3") + VoiceLine::breath;
+    EXPECT_THAT(child.listen(2), ElementsAre(Pair(_, "neng02.mp3"), At(said, "neng01.mp3")));
 }
 
 TEST(CountingPage, ATapOnTwoAnimalsCountsBothAndSaysTheHigherCount) {
