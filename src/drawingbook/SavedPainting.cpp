@@ -36,7 +36,7 @@ Ref<Sprite> SavedPainting::thumbnail() const {
     // Made again from the painting, which is the one that counts.
     if (const auto painting = load(paintingStem(), canvasSize())) {
         const auto thumbnail = shrink(*painting, *Sprite::create(outlineImage(picture_)));
-        unsavedWork().save({.files = {{file(thumbnailStem()), thumbnail->png()}}, .key = key()});
+        unsavedWork().save({.files = {{file(thumbnailStem()), thumbnail->png()}}, .key = key(), .value = saved});
         if (auto remade = load(thumbnailStem(), thumbnailSize)) return remade;
     }
     return Sprite::create(fmt::format("lf_{:02}.png", picture_));
@@ -45,7 +45,8 @@ Ref<Sprite> SavedPainting::thumbnail() const {
 bool SavedPainting::save(const RenderTexture& painting, const Sprite& outline) const {
     return unsavedWork().save(
         {.files = {{file(paintingStem()), painting.png()}, {file(thumbnailStem()), shrink(painting, outline)->png()}},
-         .key = key()});
+         .key = key(),
+         .value = saved});
 }
 
 bool SavedPainting::isThumbnailBehind() const {

@@ -29,7 +29,7 @@ const std::string* UnsavedWork::waiting(const std::filesystem::path& file) const
 bool UnsavedWork::write(const Keepsake& keepsake) {
     const bool made = std::ranges::none_of(keepsake.files, [](const auto& file) { return file.second.empty(); });
     // Until the key is on the disk, files there count for nothing, so they go first.
-    return made && engine::writeFiles(keepsake.files) && engine::store().write(keepsake.key, 1);
+    return made && engine::writeFiles(keepsake.files) && engine::store().write(keepsake.key, keepsake.value);
 }
 
 UnsavedWork& unsavedWork() {

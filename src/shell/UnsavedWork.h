@@ -10,10 +10,11 @@
 
 namespace app {
 
-/// Files that belong together, and the stored key that is set to 1 once all of them are written.
+/// Files that belong together, and the stored key that is set to a value once all of them are written.
 struct Keepsake {
     std::vector<engine::FileBytes> files;
     std::string key;
+    int value = 1;
 };
 
 class UnsavedWork {
