@@ -21,7 +21,7 @@ void DrawingBook::setDrawingMode(int picture) {
     changed = unsaved = false;
     setMode(Mode::flying);
 
-    const std::string outlineName = fmt::format("abcl_{:02}.png", picture);
+    const std::string outlineName = outlineImage(picture);
     Image lines = assets().image(outlineName).value_or(Image());
     const auto seeds = readRegionSeeds(*assets().propertyList(fmt::format("dict{}.plist", picture)));
     regionMap = RegionMap(lines, seeds, canvasSize());

@@ -13,7 +13,18 @@ constexpr ByPlatform<const char*> thumbnailStem{.p2048 = "savel", .others = "sav
 
 constexpr int saved = 1;
 
+Ref<RenderTexture> shrink(const Sprite& painting, const Sprite& outline) {
+    // Filtering mixes only neighbouring pixels, so shrinking by more than half at once would fray the lines.
+    auto thumbnail = compose(4 * thumbnailSize, {&painting, &outline});
+    for (const int side : {2 * thumbnailSize, thumbnailSize}) thumbnail = compose(side, {thumbnail.get()});
+    return thumbnail;
+}
+
 } // namespace
+
+std::string outlineImage(int picture) {
+    return fmt::format("abcl_{:02}.png", picture);
+}
 
 Ref<Sprite> SavedPainting::background() const {
     if (auto painting = load(paintingStem(), canvasSize())) return painting;
@@ -21,16 +32,29 @@ Ref<Sprite> SavedPainting::background() const {
 }
 
 Ref<Sprite> SavedPainting::thumbnail() const {
-    if (auto thumbnail = load(thumbnailStem(), thumbnailSize)) return thumbnail;
+    if (auto thumbnail = load(thumbnailStem(), thumbnailSize); thumbnail && !isThumbnailBehind()) return thumbnail;
+    // Made again from the painting, which is the one that counts.
+    if (const auto painting = load(paintingStem(), canvasSize())) {
+        const auto thumbnail = shrink(*painting, *Sprite::create(outlineImage(picture_)));
+        unsavedWork().save({.files = {{file(thumbnailStem()), thumbnail->png()}}, .key = key(), .value = saved});
+        if (auto remade = load(thumbnailStem(), thumbnailSize)) return remade;
+    }
     return Sprite::create(fmt::format("lf_{:02}.png", picture_));
 }
 
 bool SavedPainting::save(const RenderTexture& painting, const Sprite& outline) const {
-    // Filtering mixes only neighbouring pixels, so shrinking by more than half at once would fray the lines.
-    auto thumbnail = compose(4 * thumbnailSize, {&painting, &outline});
-    for (const int side : {2 * thumbnailSize, thumbnailSize}) thumbnail = compose(side, {thumbnail.get()});
     return unsavedWork().save(
-        {.files = {{file(paintingStem()), painting.png()}, {file(thumbnailStem()), thumbnail->png()}}, .key = key()});
+        {.files = {{file(paintingStem()), painting.png()}, {file(thumbnailStem()), shrink(painting, outline)->png()}},
+         .key = key(),
+         .value = saved});
+}
+
+bool SavedPainting::isThumbnailBehind() const {
+    if (unsavedWork().waiting(file(thumbnailStem()))) return false;
+    std::error_code noPainting, noThumbnail;
+    const auto painted = std::filesystem::last_write_time(file(paintingStem()), noPainting);
+    const auto shrunk = std::filesystem::last_write_time(file(thumbnailStem()), noThumbnail);
+    return !noPainting && !noThumbnail && painted > shrunk;
 }
 
 std::string SavedPainting::key() const {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,10 @@ namespace engine {
 namespace {
 
 constexpr auto temporarySuffix = ".tmp";
+
+std::filesystem::path temporaryOf(const std::filesystem::path& path) {
+    return path.string() + temporarySuffix;
+}
 
 bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -47,10 +52,21 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 bool writeFile(const std::filesystem::path& path, std::string_view bytes, IfExists ifExists) {
-    const std::filesystem::path temporary = path.string() + temporarySuffix;
+    const std::filesystem::path temporary = temporaryOf(path);
     if (writeAndSync(temporary, bytes) && rename(temporary, path, ifExists)) return true;
     ::unlink(temporary.c_str());
     return false;
+}
+
+bool writeFiles(std::span<const FileBytes> files) {
+    const auto written = std::ranges::find_if_not(
+        files, [](const FileBytes& file) { return writeAndSync(temporaryOf(file.first), file.second); });
+    const bool whole = written == files.end() && std::ranges::all_of(files, [](const FileBytes& file) {
+                           return rename(temporaryOf(file.first), file.first, IfExists::replace);
+                       });
+    // Those that were renamed are not there any more.
+    for (const auto& file : files) ::unlink(temporaryOf(file.first).c_str());
+    return whole;
 }
 
 void removeUnfinishedWrites(const std::filesystem::path& folder) {

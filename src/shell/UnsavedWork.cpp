@@ -27,11 +27,9 @@ const std::string* UnsavedWork::waiting(const std::filesystem::path& file) const
 }
 
 bool UnsavedWork::write(const Keepsake& keepsake) {
-    // Until the key is on the disk, a file there counts for nothing, so the files go first.
-    const bool written = std::ranges::all_of(keepsake.files, [](const auto& file) {
-        return !file.second.empty() && engine::writeFile(file.first, file.second);
-    });
-    return written && engine::store().write(keepsake.key, 1);
+    const bool made = std::ranges::none_of(keepsake.files, [](const auto& file) { return file.second.empty(); });
+    // Until the key is on the disk, files there count for nothing, so they go first.
+    return made && engine::writeFiles(keepsake.files) && engine::store().write(keepsake.key, keepsake.value);
 }
 
 UnsavedWork& unsavedWork() {

@@ -3,23 +3,23 @@
 // app goes to the background and when it quits.
 #pragma once
 
-#include <filesystem>
+#include "engine/Files.h"
+
 #include <map>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace app {
 
-/// Files that belong together, and the stored key that is set to 1 once every one of them is written.
+/// Files that belong together, and the stored key that is set to a value once all of them are written.
 struct Keepsake {
-    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    std::vector<engine::FileBytes> files;
     std::string key;
+    int value = 1;
 };
 
 class UnsavedWork {
 public:
-    /// Writes the files in order and then the key, after whatever waits already. False if any of it failed: then the
+    /// Writes the files together and then the key, after whatever waits already. False if any of it failed: then the
     /// keepsake waits, in the place of any older one with the same key.
     bool save(Keepsake keepsake);
     /// Tries again every keepsake that waits. False if some still wait.

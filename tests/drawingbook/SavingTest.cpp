@@ -135,6 +135,27 @@ TEST(SavedPaintings, TheKeyIsSetOnlyOnceTheSettingsAreWrittenAndThenPointsToAWho
     EXPECT_TRUE(Book::canvas() == painted);
 }
 
+TEST(SavedPaintings, AThumbnailThatAKillLeftBehindItsPaintingIsMadeAgain) {
+    const Scratch data;
+    {
+        Book book({.data = data.path()});
+        book.open();
+        book.press("eraser");
+        book.check();
+        const std::string blank = readFile(data / thumbnailFile).value();
+        paintAndSave(book);
+        // As if the app had been killed after the painting's rename and before the thumbnail's.
+        ASSERT_TRUE(writeFile(data / thumbnailFile, blank));
+        fs::last_write_time(data / thumbnailFile, fs::last_write_time(data / paintingFile) - std::chrono::seconds(1));
+    }
+    Book book({.data = data.path()});
+    EXPECT_GT(paintedPixels(book.thumbnailShown()), 0);
+    EXPECT_GT(paintedPixels(Book::image(thumbnailFile)), 0);
+    fs::remove(data / thumbnailFile);
+    book.goTo(sceneDrawingBook);
+    EXPECT_GT(paintedPixels(book.thumbnailShown()), 0);
+}
+
 /// Lets no file that the process writes grow beyond a size, while it lasts.
 class FileSizeLimit {
 public:

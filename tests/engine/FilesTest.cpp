@@ -79,20 +79,30 @@ TEST_F(Files, TheStoreGivesBackWhatWasWrittenAndDefaultsForAnythingElse) {
     EXPECT_EQ(Store(folder / "settings.xml").integer("size", 1), 1);
 }
 
-TEST_F(Files, AWriteThatFailsHalfwaySaysSoAndLeavesTheOldFileWhole) {
+TEST_F(Files, AWriteThatFailsHalfwaySaysSoAndLeavesTheOldFilesWhole) {
     put("file", "old");
+    put("other", "old");
+    const std::vector<FileBytes> both{{folder / "other", "new"}, {folder / "file", std::string(200, 'x')}};
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tight{100, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     const bool written = writeFile(folder / "file", std::string(200, 'x'));
+    const bool bothWritten = writeFiles(both);
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(written);
+    EXPECT_FALSE(bothWritten);
     EXPECT_FALSE(writeFile(folder / "file", "new", IfExists::fail));
     EXPECT_EQ(readFile(folder / "file"), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(readFile(folder / "other"), "old") << "Files that belong together are replaced together.";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+
+    EXPECT_TRUE(writeFiles(both));
+    EXPECT_EQ(readFile(folder / "other"), "new");
+    EXPECT_EQ(readFile(folder / "file"), both[1].second);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
 TEST_F(Files, WithNoSoundCardATrackStillPlaysForItsLengthButForPauses) {
