@@ -30,7 +30,7 @@ TEST(Checkpoints, RefuseAStrokeThatOnlyRetracesAnEarlierOne) {
     const auto bar = resampled({{0, 0}, {400, 0}}, pointSpacing);
     EXPECT_THAT(
         [&] {
-            placeCheckpoints({bar, bar}, {0, 0}, {42, 90});
+            placeCheckpoints({bar, bar}, {0, 0}, {42, 90}, tolerances);
         },
         ThrowsMessage<std::runtime_error>(HasSubstr("no room")));
 }

@@ -1,4 +1,6 @@
 #include "Pupil.h"
+#include "engine/Files.h"
+#include "engine/Image.h"
 #include "letterwriting/AlphabetTable.h"
 
 namespace app {
@@ -28,6 +30,32 @@ TEST_P(WritingPages, ASuccessIsStampedAndSaidTwiceBeforeTheNextLetter) {
     EXPECT_FALSE(child.shows("good.png") || child.shows("b01.png"));
     EXPECT_THAT(child.buttons(), ElementsAre("back"));
     EXPECT_TRUE(child.isClean());
+}
+
+TEST_P(WritingPages, ATapAnywhereOnTheDrawnDotCounts) {
+    Pupil child({.platform = GetParam(), .settings = {{"qzskipword", pageSkipped}}});
+    child.press("btnupper");
+    for (const int letter : {8, 9}) { // i and j
+        child.open(smallTag + letter);
+        const auto outline = shownOutline(child);
+        const auto writing = writingOf(outline.image, outline.box);
+        const Vec2 dot = writing.back().front();
+        // How far the drawn dot reaches, read off the outline image along a row.
+        const auto image = engine::Image::decode(engine::readFile(BINARY_DIR "/assets/" + outline.image).value()).value();
+        const float scale = outline.box.width / static_cast<float>(image.width());
+        const glm::ivec2 centre((dot.x - outline.box.x) / scale, (outline.box.top() - dot.y) / scale);
+        int reach = 0;
+        while (image.at(centre.x + reach + 1, centre.y).a > 0) ++reach;
+        for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(0.7F, 0.7F)}) {
+            SCOPED_TRACE(fmt::format("{} towards {}, {}", outline.image, way.x, way.y));
+            child.press("btnera");
+            child.takeEvents();
+            write(child, {writing.front()});
+            child.tap(dot + way * (static_cast<float>(reach) * scale - 1));
+            EXPECT_THAT(child.heard(), ElementsAre("correct.mp3"));
+        }
+        child.press("btnback");
+    }
 }
 
 TEST(WritingPage, AWrongOrderStopsTheInkAndGivesACleanPageAfterTwoSeconds) {

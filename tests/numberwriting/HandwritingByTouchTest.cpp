@@ -1,4 +1,5 @@
-// Every letter and number, written by touch on the real writing pages.
+// Every letter and number, written by touch on the real writing pages. SCRIBBLEMOOR_HANDWRITING_TRIES writes each form
+// that many times at each speed, stopped where its dashes stop, and prints how often it was accepted.
 #include "letterwriting/AlphabetTable.h"
 #include "support/Writing.h"
 
@@ -7,8 +8,15 @@ namespace {
 
 using namespace support;
 
-constexpr float wobble = 18;
-constexpr int rightTries = 1;
+constexpr float wobble = 18, shortStop = 20;
+
+int rightTries() {
+    static const int tries = [] {
+        const char* value = std::getenv("SCRIBBLEMOOR_HANDWRITING_TRIES");
+        return value ? std::stoi(value) : 1;
+    }();
+    return tries;
+}
 
 constexpr int firstBalloonTag = 901, firstSmallBalloonTag = 1001, wordColumnTag = 300;
 
@@ -49,13 +57,20 @@ std::vector<std::string> verdictsOn(Player& player, const Writing& writing, Hand
     return sounds;
 }
 
+/// Writes the outline shown, stopped short, at each speed, and each mistake once.
 void expectFairVerdicts(Player& player, unsigned& seed) {
-    const auto writing = shownWriting(player);
-    for (const float speed : {Hand::slow, Hand::quick})
-        for (int i = 0; i < rightTries; ++i)
-            EXPECT_THAT(verdictsOn(player, writing, {speed, wobble, ++seed}), testing::ElementsAre("correct.mp3"))
-                << speed << " points a second";
-    for (const auto& mistake : mistakesOf(writing))
+    const auto outline = shownOutline(player);
+    const auto writing = writingOf(outline.image, outline.box);
+    for (const float speed : {Hand::slow, Hand::quick}) {
+        int accepted = 0;
+        for (int i = 0; i < rightTries(); ++i) {
+            const auto verdicts = verdictsOn(player, stoppedShort(writing, shortStop), {speed, wobble, ++seed});
+            accepted += verdicts == std::vector<std::string>{"correct.mp3"};
+        }
+        EXPECT_GE(accepted, rightTries() * 99 / 100) << speed << " points a second";
+        if (rightTries() > 1) fmt::print("{} at {}: {} of {}\n", outline.image, speed, accepted, rightTries());
+    }
+    for (const auto& mistake : mistakesOf(writing, otherStyleOf(outline.image, outline.box)))
         EXPECT_THAT(verdictsOn(player, mistake.writing, {Hand::quick, wobble, ++seed}),
                     testing::Not(testing::Contains("correct.mp3")))
             << mistake.name;

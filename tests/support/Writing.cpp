@@ -17,6 +17,11 @@ std::string asset(const std::string& name) {
     return engine::readFile(BINARY_DIR "/assets/" + name).value();
 }
 
+const nlohmann::json& strokesOfOutlines() {
+    static const auto strokes = nlohmann::json::parse(asset("strokes.json"));
+    return strokes;
+}
+
 } // namespace
 
 Vec2 sizeOfOutline(const std::string& outlineImage) {
@@ -25,13 +30,36 @@ Vec2 sizeOfOutline(const std::string& outlineImage) {
 }
 
 Writing writingOf(const std::string& outlineImage, const engine::Rect& box) {
-    static const auto strokes = nlohmann::json::parse(asset("strokes.json"));
+    const auto& strokes = strokesOfOutlines();
     const Vec2 scale = box.size() / sizeOfOutline(outlineImage);
     Writing writing;
     for (const auto& stroke : strokes.at(outlineImage)) {
         auto& path = writing.emplace_back();
         for (const auto& pixel : stroke)
             path.emplace_back(box.x + pixel[0].get<float>() * scale.x, box.top() - pixel[1].get<float>() * scale.y);
+    }
+    return writing;
+}
+
+std::optional<Writing> otherStyleOf(const std::string& outlineImage, const engine::Rect& box) {
+    // The second style's image of a letter is the first's with an "n" before it; both share their layout.
+    const auto other = outlineImage.starts_with('n') ? outlineImage.substr(1) : "n" + outlineImage;
+    if (!strokesOfOutlines().contains(other)) return std::nullopt;
+    return writingOf(other, box);
+}
+
+Writing stoppedShort(Writing writing, float by) {
+    for (auto& stroke : writing) {
+        float left = by;
+        while (stroke.size() > 1) {
+            const float last = glm::distance(stroke[stroke.size() - 2], stroke.back());
+            if (last > left) {
+                stroke.back() = glm::mix(stroke.back(), stroke[stroke.size() - 2], left / last);
+                break;
+            }
+            left -= last;
+            stroke.pop_back();
+        }
     }
     return writing;
 }
@@ -50,7 +78,7 @@ void write(Player& player, const Writing& writing, Hand hand) {
     for (const auto& stroke : writing) hand.draw(player, stroke);
 }
 
-std::vector<Mistake> mistakesOf(const Writing& writing) {
+std::vector<Mistake> mistakesOf(const Writing& writing, const std::optional<Writing>& otherStyle) {
     std::vector<Mistake> mistakes;
     const auto add = [&](std::string name, auto spoil) {
         auto spoilt = writing;
@@ -76,6 +104,7 @@ std::vector<Mistake> mistakesOf(const Writing& writing) {
                 [&](Writing& strokes) { std::swap(strokes[i], strokes[j]); });
     }
     add("given up halfway", [](Writing& strokes) { strokes.back().resize(strokes.back().size() / 2 + 1); });
+    if (otherStyle) add("in the other letter style", [&](Writing& strokes) { strokes = *otherStyle; });
     return mistakes;
 }
 

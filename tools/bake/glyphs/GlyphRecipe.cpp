@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <stdexcept>
 
 namespace bake {
@@ -15,16 +18,28 @@ namespace {
 /// The drawing has colours for this many.
 constexpr std::size_t mostStrokes = 4;
 
+/// The radius of a stroke's numbered disc, in pixels, and of its white edge.
+constexpr float numberDiscRadius = 21.5F, discEdge = 1.5F;
+
+/// A dot is drawn as its numbered disc alone, no larger than a tap may land from its centre on any screen class.
+float dotDiscRadius(const Outline& outline) {
+    float largest = 0;
+    for (const auto platform : app::allPlatforms) largest = std::max(largest, outline.guide(platform).outlineScale);
+    return tolerances.dotReach / largest - discEdge;
+}
+
 Variables variablesOf(const Outline& outline) {
     if (outline.strokes.size() > mostStrokes)
         throw std::runtime_error(fmt::format("{}: more than {} strokes", outline.text, mostStrokes));
+    Form lines;
+    std::ranges::copy_if(outline.strokes, std::back_inserter(lines), [](const Stroke& stroke) { return stroke.size() > 1; });
     Variables variables{{"w", toText(outline.size.x)},
                         {"h", toText(outline.size.y)},
                         {"left", toText(boundsOf(outline.strokes).x)},
                         {"top_line", toText(outline.topLine)},
                         {"middle_line", toText(outline.middleLine)},
                         {"baseline", toText(outline.baseline)},
-                        {"strokes", pathOf(outline.strokes)},
+                        {"strokes", pathOf(lines)},
                         {"dashes", pathOf(outline.marks.dashes)},
                         {"count", std::to_string(outline.strokes.size())}};
     for (std::size_t i = 0; i < outline.strokes.size(); ++i) {
@@ -32,6 +47,7 @@ Variables variablesOf(const Outline& outline) {
         const auto start = outline.strokes[i][outline.marks.starts[i]];
         variables["x" + n] = toText(start.x);
         variables["y" + n] = toText(start.y);
+        variables["r" + n] = toText(outline.strokes[i].size() == 1 ? dotDiscRadius(outline) : numberDiscRadius);
         auto& shafts = variables["shafts" + n];
         auto& heads = variables["heads" + n];
         for (const auto& arrow : outline.marks.arrows[i]) {
@@ -57,40 +73,53 @@ std::string strokesJson(const std::vector<Outline>& outlines) {
     return fmt::format("{{\n{}\n}}\n", fmt::join(entries, ",\n"));
 }
 
+/// The checkpoints of an outline, in the pixels of its image. They are placed once, so that every screen class judges
+/// alike: with the largest box of any class, and tolerances kept on the smallest outline.
+std::vector<engine::Vec2> checkpointsOf(const Outline& outline) {
+    engine::Vec2 box(0);
+    float smallest = std::numeric_limits<float>::max();
+    for (const auto platform : app::allPlatforms) {
+        const auto guide = outline.guide(platform);
+        box = glm::max(box, guide.checkpointSize() / guide.outlineScale);
+        smallest = std::min(smallest, guide.outlineScale);
+    }
+    return placeCheckpoints(outline.strokes, outline.marks.starts, box, tolerances.in(smallest), outline.otherStyle);
+}
+
 /// An outline as one screen class shows it, in design points.
 struct Shown {
     std::string text;
     app::WritingGuide guide;
     Form strokes;
-    std::vector<int> starts;
+    std::vector<engine::Vec2> checkpoints;
 };
 
-Shown shownOn(app::PlatformType platform, const Outline& outline) {
-    Shown shown{outline.text, outline.guide(platform), outline.strokes, outline.marks.starts};
-    for (auto& stroke : shown.strokes)
-        for (auto& point : stroke) point = shown.guide.shownAt(point, outline.size);
+Shown shownOn(app::PlatformType platform, const Outline& outline, const std::vector<engine::Vec2>& checkpoints) {
+    Shown shown{outline.text, outline.guide(platform), outline.strokes, checkpoints};
+    const auto show = [&](engine::Vec2& point) { point = shown.guide.shownAt(point, outline.size); };
+    for (auto& stroke : shown.strokes) std::ranges::for_each(stroke, show);
+    std::ranges::for_each(shown.checkpoints, show);
+    checkCheckpoints(shown.strokes, shown.checkpoints, shown.guide.checkpointSize());
     return shown;
 }
 
-std::string entryOf(const Shown& shown) try {
+std::string entryOf(const Shown& shown) {
     auto entry = fmt::format("  <key>character - {}</key>\n  <array>\n", shown.guide.keyNumber);
     int sequence = 0;
-    for (const auto centre : placeCheckpoints(shown.strokes, shown.starts, shown.guide.checkpointSize())) {
+    for (const auto centre : shown.checkpoints) {
         const auto listed = shown.guide.listedPosition(centre);
         entry += fmt::format("    <dict><key>sequence</key><string>{}</string>"
                              "<key>position</key><string>{{{:.2f}, {:.2f}}}</string></dict>\n",
                              ++sequence, listed.x, listed.y);
     }
     return entry + "  </array>\n";
-} catch (const std::runtime_error& error) {
-    throw std::runtime_error(shown.text + ": " + error.what());
 }
 
 Job strokeOrderJob(const std::string& output, const std::filesystem::path& source, const std::vector<Shown>& all) {
     const auto input = [all] {
         std::string geometry;
         for (const auto& shown : all)
-            geometry += std::to_string(shown.guide.keyNumber) + pathOf(shown.strokes) +
+            geometry += std::to_string(shown.guide.keyNumber) + pathOf(shown.checkpoints) +
                         pathOf(Stroke{shown.guide.checkpointOrigin, shown.guide.checkpointSize()});
         return geometry;
     };
@@ -111,9 +140,16 @@ void planGlyphs(Plan& plan) {
 
         // The three smaller classes share their lists: outline and checkpoints move together between them.
         std::map<std::string, std::vector<Shown>> lists;
-        for (const auto platform : {app::platform2048, app::platform960})
-            for (const auto& outline : outlines)
-                lists[outline.guide(platform).strokeOrderFile].push_back(shownOn(platform, outline));
+        for (const auto& outline : outlines) try {
+                const auto checkpoints = checkpointsOf(outline);
+                for (const auto platform : app::allPlatforms) {
+                    auto shown = shownOn(platform, outline, checkpoints);
+                    if (platform == app::platform2048 || platform == app::platform960)
+                        lists[shown.guide.strokeOrderFile].push_back(std::move(shown));
+                }
+            } catch (const std::runtime_error& error) {
+                throw std::runtime_error(fmt::format("{} ({}): {}", outline.text, outline.image(), error.what()));
+            }
         for (const auto& [file, all] : lists) plan.add(strokeOrderJob(file, source, all));
 
         for (const auto& outline : outlines) plan.addImage(outline.image(), "glyphs/outline.svg", variablesOf(outline));

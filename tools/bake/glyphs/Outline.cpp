@@ -55,8 +55,15 @@ void addLetter(std::vector<Outline>& outlines, const Forms& forms, std::string_v
             return app::letterGuide(image, upperCase, style, platform);
         };
         const bool sameAsFirstStyle = style == 2 && guide(app::platform2048).outlineImage == outlines.back().image();
-        if (!sameAsFirstStyle)
-            outlines.push_back(layOut(forms, text, style, upperCase ? capitalRoom : smallLetterRoom, guide));
+        if (sameAsFirstStyle) continue;
+        outlines.push_back(layOut(forms, text, style, upperCase ? capitalRoom : smallLetterRoom, guide));
+        if (style == 2) {
+            // Both styles have the same bounds, and so the same layout.
+            auto& first = outlines[outlines.size() - 2];
+            auto& second = outlines.back();
+            first.otherStyle = second.strokes;
+            second.otherStyle = first.strokes;
+        }
     }
 }
 

@@ -19,6 +19,8 @@ struct Outline {
     float topLine, middleLine, baseline;
     Form strokes;
     Marks marks;
+    /// The strokes of the same letter in the other letter style, laid out alike; empty if it has none.
+    Form otherStyle;
 
     std::string image() const { return guide(app::platform2048).outlineImage; }
 };
