@@ -20,8 +20,8 @@ public:
 
     /// The first scene takes the stage at once. Any other waits for the end of the frame that asked for it, or for the
     /// start of the next if a touch asked, and the old scene runs no more frames. Then a transition takes its picture
-    /// of the old scene, the stage lets go of it, which frees it with all that was removed from it, and only then
-    /// does the new scene take the stage.
+    /// of the old scene, the stage lets go of what was removed from it and then of the scene itself, which frees them
+    /// unless something else still holds them, and only then does the new scene take the stage.
     void replaceScene(Ref<Node> scene);
     void replaceScene(Ref<Node> scene, TransitionKind kind, float seconds);
     /// During a transition, the scene that is coming in.

@@ -64,6 +64,7 @@ Floor::Floor() {
 double Floor::sample() {
     return secondsFor([&] {
         const Vec2 size = stage().designSize;
+        renderer().forgetWindow(); // The same picture each time, painted in full.
         renderer().paintWindow(size, Rect::between(Vec2(0), size), size, black, [&] {
             for (const auto& layer : layers_) layer->render(renderer(), {});
         });
