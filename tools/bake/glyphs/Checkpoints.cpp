@@ -1,8 +1,8 @@
 // A checkpoint can wrong a child in two ways: the finger misses it, or touches it too early. Each place is given a
 // cost for both, and each stroke takes its cheapest chain of places. Boxes are tall and narrow, so this favours level
 // and slanting stretches, and puts no more on an upright one than it takes to tell its direction: on each leg between
-// two corners, so that neither a leg written backwards nor a stroke that another letter style splits at a corner
-// passes.
+// two corners, or two joints where the other letter style begins or ends a stroke, so that neither a leg written
+// backwards nor the other style's order passes.
 #include "bake/glyphs/Checkpoints.h"
 
 #include <fmt/core.h>
@@ -13,8 +13,8 @@
 #include <limits>
 #include <ranges>
 #include <span>
-#include <tuple>
 #include <stdexcept>
+#include <tuple>
 
 namespace bake {
 namespace {
@@ -34,17 +34,21 @@ constexpr float approach = 130;
 struct Unseen {
     float end, tip;
 };
+constexpr Unseen slowHand{8, 0}, quickHand{48, 15}, hurriedHand{72, 22};
 /// From a slow hand and from a hurried one, of 1,800 points a second. Allowing for a quicker one still would cramp the
 /// boxes of short strokes, at the cost of a slow hand that wobbles.
-constexpr std::array<Unseen, 2> unseenParts{{{8, 0}, {72, 22}}};
-/// The hands that must meet the last box of a stroke however they stray: a slow one and a quick one, of 1,200 points a
-/// second, wherever they may lift, and where the stroke leaves room, a hurried one that goes on to the end.
+constexpr std::array<Unseen, 2> unseenParts{{slowHand, hurriedHand}};
+
+/// A hand that lifts at the end of a stroke, or as far short of it as it may.
 struct Lift {
     Unseen unseen;
     bool stopsShort;
 };
-constexpr std::array<Lift, 5> surelyMet{{{{8, 0}, false}, {{8, 0}, true}, {{48, 15}, false}, {{48, 15}, true},
-                                         {{72, 22}, false}}};
+/// The hands that must meet the last box of a stroke however they stray: a slow one and a quick one, of 1,200 points a
+/// second, wherever they may lift.
+constexpr std::array<Lift, 4> surelyMet{{{slowHand, false}, {slowHand, true}, {quickHand, false}, {quickHand, true}}};
+/// Where the stroke leaves room for it, a hurried hand that goes on to the end as well.
+constexpr std::array<Lift, 1> metIfThereIsRoom{{{hurriedHand, false}}};
 
 /// Only the strays towards a box can touch it early, so that risk counts for less than that of missing it.
 constexpr float earlyTouchWeight = 0.3F;
@@ -166,7 +170,7 @@ public:
     }
 
     std::vector<Vec2> centres() const {
-        const Link& ending = ending_.cost < never ? ending_ : likelyEnding_;
+        const Link& ending = ending_.cost < never ? ending_ : unhurriedEnding_;
         if (ending.cost == never) throw std::runtime_error("a stroke has no room for its checkpoints");
         std::vector<Vec2> centres;
         for (const Link* link = &ending; link; link = link->previous) centres.insert(centres.begin(), link->centre);
@@ -220,8 +224,8 @@ private:
         return risk / (2 * unseenParts.size() * strayDirections.size());
     }
 
-    /// Whether a finger that strays by as much as a child's may still meets the box, lifting at the end or short of it.
-    bool isMetByAnyHand(const Box& box, int from, std::span<const Lift> lifts) const {
+    /// Whether each of these hands meets the box, however far it strays within what a child may.
+    bool isMetBy(const Box& box, int from, std::span<const Lift> lifts) const {
         for (const auto [unseen, stopsShort] : lifts) {
             const int lift = stopsShort ? stop_ : last_;
             Stroke seen{stroke_[lift]};
@@ -269,15 +273,15 @@ private:
         const float asFirst = costWith(clearance) + unchecked(uncheckedStart, lengthOf(met - start_)) +
                               undirectedLeg * static_cast<float>(2 * firstLeg);
         if (last_ == 0)
-            for (Link* ending : {&ending_, &likelyEnding_}) keep(*ending, asFirst, nullptr, 0, 2);
+            for (Link* ending : {&ending_, &unhurriedEnding_}) keep(*ending, asFirst, nullptr, 0, 2);
         else
             keep(links_[passed][counts ? 1 : 0], asFirst, nullptr, firstLeg, counts ? 1 : 0);
 
         // Half a stroke should not pass for the whole, and must not where that would complete the form.
         const float fromHalfway = std::max(0.0F, box.distanceTo(stretch(0, last_ / 2 + 1)));
         const bool mayEnd = !endsForm_ || fromHalfway > allowed_.stray;
-        const bool surely = mayEnd && isMetByAnyHand(box, from, surelyMet);
-        const bool likely = surely || (mayEnd && isMetByAnyHand(box, from, std::span(surelyMet).first(4)));
+        const bool surely = mayEnd && isMetBy(box, from, surelyMet);
+        const bool byAll = surely && isMetBy(box, from, metIfThereIsRoom);
         const float asLast = unchecked(uncheckedEnd, lengthOf(stop_ - met)) +
                              earlyTouchWeight * (endsForm_ ? riskOf(fromHalfway) : chanceOfStraying(fromHalfway));
 
@@ -291,7 +295,7 @@ private:
                 const float chain = previous.cost + unchecked(uncheckedWay, lengthOf(passed - before)) +
                                     skippedTips(before, passed) + legCost + costWith(clearance);
                 keep(links_[passed][onLeg], chain, &previous, leg, onLeg);
-                for (auto [ending, allowed] : {std::pair{&ending_, surely}, {&likelyEnding_, likely}})
+                for (auto [ending, allowed] : {std::pair{&ending_, byAll}, {&unhurriedEnding_, surely}})
                     if (allowed) keep(*ending, chain + asLast + legsBeyond(leg, onLeg), &previous, leg, onLeg);
             }
         }
@@ -312,7 +316,7 @@ private:
     /// on that box's leg.
     std::vector<std::array<Link, 3>> links_;
     /// The cheapest chain whose last box every hand meets, and the one whose last box all but the hurried hand meet.
-    Link ending_, likelyEnding_;
+    Link ending_, unhurriedEnding_;
 };
 
 } // namespace
@@ -335,7 +339,8 @@ std::vector<Vec2> placeCheckpoints(const Form& form, const std::vector<int>& sta
     return centres;
 }
 
-void checkCheckpoints(const Form& form, const std::vector<Vec2>& centres, Vec2 boxSize, const Tolerances& allowed) {
+void checkCheckpoints(const Form& form, const std::vector<Vec2>& centres, Vec2 boxSize, float dotRadius,
+                      const Tolerances& allowed) {
     const auto fault = [](int stroke, const std::string& what) {
         throw std::runtime_error(fmt::format("stroke {}: {}", stroke + 1, what));
     };
@@ -357,7 +362,7 @@ void checkCheckpoints(const Form& form, const std::vector<Vec2>& centres, Vec2 b
         if (next == firstOfStroke) fault(s, "no checkpoint lies on it");
         const Box last{centres[next - 1], boxSize / 2.0F};
         if (stroke.size() == 1) {
-            if (last.distanceTo(stroke[0]) > -allowed.dotReach) fault(s, "a tap on its dot can miss its checkpoint");
+            if (last.distanceTo(stroke[0]) > -dotRadius) fault(s, "a tap on its dot can miss its checkpoint");
             continue;
         }
         float travelled = 0;

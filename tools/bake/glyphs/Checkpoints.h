@@ -12,17 +12,18 @@ struct Tolerances {
     float shortStop = 20;
     /// How near a checkpoint may come to an earlier part of the path, which a wobbly hand might otherwise touch.
     float clearance = 20;
-    /// How far from the centre of a dot a tap may land. The dot is drawn no larger.
-    float dotReach = 20;
     /// How far a finger may stray from the line on each axis, and still meet the last checkpoint of a stroke.
     float stray = 18;
 
     /// The same in the units of a form that is shown `scale` times as large.
     Tolerances in(float scale) const {
-        return {shortStop / scale, clearance / scale, dotReach / scale, stray / scale};
+        return {shortStop / scale, clearance / scale, stray / scale};
     }
 };
 inline constexpr Tolerances tolerances;
+/// How far from the centre of a dot a tap may land, in pixels of its outline image, on every screen class. The dot is
+/// drawn that large.
+inline constexpr float dotReach = 20;
 
 /// Gives the centres of the boxes, in order. `form` is in any units in which its points are a few apart, with
 /// `allowed` and `boxSize` in the same. `starts` holds, for each stroke, the index of the point where its number is
@@ -31,8 +32,8 @@ inline constexpr Tolerances tolerances;
 std::vector<engine::Vec2> placeCheckpoints(const Form& form, const std::vector<int>& starts, engine::Vec2 boxSize,
                                            const Tolerances& allowed, const Form& otherStyle = {});
 
-/// Throws unless the boxes keep the tolerances, on a form as a screen class shows it.
+/// Throws unless the boxes keep the tolerances, on a form as a screen class shows it, with its dots `dotRadius` large.
 void checkCheckpoints(const Form& form, const std::vector<engine::Vec2>& centres, engine::Vec2 boxSize,
-                      const Tolerances& allowed = tolerances);
+                      float dotRadius, const Tolerances& allowed = tolerances);
 
 } // namespace bake

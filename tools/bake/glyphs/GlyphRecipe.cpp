@@ -21,13 +21,6 @@ constexpr std::size_t mostStrokes = 4;
 /// The radius of a stroke's numbered disc, in pixels, and of its white edge.
 constexpr float numberDiscRadius = 21.5F, discEdge = 1.5F;
 
-/// A dot is drawn as its numbered disc alone, no larger than a tap may land from its centre on any screen class.
-float dotDiscRadius(const Outline& outline) {
-    float largest = 0;
-    for (const auto platform : app::allPlatforms) largest = std::max(largest, outline.guide(platform).outlineScale);
-    return tolerances.dotReach / largest - discEdge;
-}
-
 Variables variablesOf(const Outline& outline) {
     if (outline.strokes.size() > mostStrokes)
         throw std::runtime_error(fmt::format("{}: more than {} strokes", outline.text, mostStrokes));
@@ -47,7 +40,8 @@ Variables variablesOf(const Outline& outline) {
         const auto start = outline.strokes[i][outline.marks.starts[i]];
         variables["x" + n] = toText(start.x);
         variables["y" + n] = toText(start.y);
-        variables["r" + n] = toText(outline.strokes[i].size() == 1 ? dotDiscRadius(outline) : numberDiscRadius);
+        // A dot is drawn as its numbered disc alone, as large as a tap on it may land from its centre.
+        variables["r" + n] = toText(outline.strokes[i].size() == 1 ? dotReach - discEdge : numberDiscRadius);
         auto& shafts = variables["shafts" + n];
         auto& heads = variables["heads" + n];
         for (const auto& arrow : outline.marks.arrows[i]) {
@@ -99,7 +93,7 @@ Shown shownOn(app::PlatformType platform, const Outline& outline, const std::vec
     const auto show = [&](engine::Vec2& point) { point = shown.guide.shownAt(point, outline.size); };
     for (auto& stroke : shown.strokes) std::ranges::for_each(stroke, show);
     std::ranges::for_each(shown.checkpoints, show);
-    checkCheckpoints(shown.strokes, shown.checkpoints, shown.guide.checkpointSize());
+    checkCheckpoints(shown.strokes, shown.checkpoints, shown.guide.checkpointSize(), dotReach * shown.guide.outlineScale);
     return shown;
 }
 
