@@ -81,9 +81,8 @@ TEST_P(Handwriting, AWobblyHandIsAcceptedAndAMistakeNever) {
         Hand hand(speed, wobble, GetParam());
         for (const auto& page : pages) {
             SCOPED_TRACE(fmt::format("{} at {} points a second", page.image, speed));
-            // A hurried hand may miss the end of a short stroke that no box can reach without being touched early,
-            // such as the tail of Q, and it is not asked to stop short as well.
-            EXPECT_GE(timesAccepted(page, page.writing, hand, rightTries), rightTries * (speed == hurried ? 80 : 99) / 100);
+            EXPECT_GE(timesAccepted(page, page.writing, hand, rightTries), rightTries * 99 / 100);
+            // A hurried hand is not asked to stop short as well.
             if (speed != hurried)
                 EXPECT_GE(timesAccepted(page, stoppedShort(page.writing, shortStop), hand, rightTries),
                           rightTries * 99 / 100)
