@@ -28,7 +28,8 @@ Variables variablesOf(const Outline& outline) {
     if (outline.strokes.size() > mostStrokes)
         throw std::runtime_error(fmt::format("{}: more than {} strokes", outline.text, mostStrokes));
     Form lines;
-    std::ranges::copy_if(outline.strokes, std::back_inserter(lines), [](const Stroke& stroke) { return stroke.size() > 1; });
+    std::ranges::copy_if(outline.strokes, std::back_inserter(lines),
+                         [](const Stroke& stroke) { return stroke.size() > 1; });
     Variables variables{{"w", toText(outline.size.x)},
                         {"h", toText(outline.size.y)},
                         {"left", toText(boundsOf(outline.strokes).x)},
@@ -96,7 +97,8 @@ Shown shownOn(app::PlatformType platform, const Outline& outline, const std::vec
     const auto show = [&](engine::Vec2& point) { point = shown.guide.shownAt(point, outline.size); };
     for (auto& stroke : shown.strokes) std::ranges::for_each(stroke, show);
     std::ranges::for_each(shown.checkpoints, show);
-    checkCheckpoints(shown.strokes, shown.checkpoints, shown.guide.checkpointSize(), dotReach * shown.guide.outlineScale);
+    checkCheckpoints(shown.strokes, shown.checkpoints, shown.guide.checkpointSize(),
+                     dotReach * shown.guide.outlineScale);
     return shown;
 }
 
@@ -179,7 +181,8 @@ void planGlyphs(Plan& plan) {
     blaming(source, [&] {
         const auto outlines = std::make_shared<const std::vector<Outline>>(layOutOutlines(Forms(readSource(source))));
         plan.add(strokeOrderJob(source, outlines));
-        for (const auto& outline : *outlines) plan.addImage(outline.image(), "glyphs/outline.svg", variablesOf(outline));
+        for (const auto& outline : *outlines)
+            plan.addImage(outline.image(), "glyphs/outline.svg", variablesOf(outline));
         plan.addFile("strokes.json", source, strokesJson(*outlines));
     });
 }
