@@ -6,9 +6,9 @@
 namespace bake {
 namespace {
 
+using engine::Vec2;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-using engine::Vec2;
 
 TEST(Forms, SetsCharactersSideBySideInTheirStyle) {
     const Forms forms("# two ways\nÑ/1  10 0  30 100 | 20 -20\nÑ/2  10 0  10 100\n7  5 0  9 0");
@@ -60,7 +60,8 @@ TEST(Checkpoints, KeepTheTolerancesAndTellTheDirectionOfEachLeg) {
     constexpr Vec2 box{42, 90};
     // A V, which the other style writes as two strokes that meet at the foot.
     const auto vee = resampled({{0, 0}, {140, 300}, {280, 0}}, pointSpacing);
-    const Form otherStyle{resampled({{0, 0}, {140, 300}}, pointSpacing), resampled({{280, 0}, {140, 300}}, pointSpacing)};
+    const Form otherStyle{resampled({{0, 0}, {140, 300}}, pointSpacing),
+                          resampled({{280, 0}, {140, 300}}, pointSpacing)};
     const auto centres = placeCheckpoints({vee}, {0}, box, tolerances, otherStyle);
     EXPECT_NO_THROW(checkCheckpoints({vee}, centres, box, dotReach));
     EXPECT_GE(std::ranges::count_if(centres, [](Vec2 centre) { return centre.x > 140 + box.x; }), 2)

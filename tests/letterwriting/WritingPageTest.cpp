@@ -41,7 +41,8 @@ TEST_P(WritingPages, ATapAnywhereOnTheDrawnDotCounts) {
         const auto writing = writingOf(outline.image, outline.box);
         const Vec2 dot = writing.back().front();
         // How far the drawn dot reaches, read off the outline image along a row.
-        const auto image = engine::Image::decode(engine::readFile(BINARY_DIR "/assets/" + outline.image).value()).value();
+        const auto image =
+            engine::Image::decode(engine::readFile(BINARY_DIR "/assets/" + outline.image).value()).value();
         const float scale = outline.box.width / static_cast<float>(image.width());
         const glm::ivec2 centre((dot.x - outline.box.x) / scale, (outline.box.top() - dot.y) / scale);
         int reach = 0;

@@ -23,13 +23,15 @@ struct Page {
     Writing writing;
     std::optional<Writing> otherStyle;
     std::vector<engine::Rect> boxes;
+    /// Where the outline is shown.
+    engine::Rect outline;
 };
 
 Page pageOf(const WritingGuide& guide) {
     const Vec2 size = sizeOfOutline(guide.outlineImage) * guide.outlineScale,
                corner = guide.outlinePosition - size / 2.0F;
     const engine::Rect box{corner.x, corner.y, size.x, size.y};
-    Page page{guide.outlineImage, writingOf(guide.outlineImage, box), otherStyleOf(guide.outlineImage, box), {}};
+    Page page{guide.outlineImage, writingOf(guide.outlineImage, box), otherStyleOf(guide.outlineImage, box), {}, box};
     const auto list =
         engine::PropertyList::parse(engine::readFile(BINARY_DIR "/assets/" + guide.strokeOrderFile).value());
     for (const auto listed : StrokeOrderList::positions(list, guide.keyNumber))
@@ -73,6 +75,23 @@ int timesAccepted(const Page& page, const Writing& writing, Hand& hand, int trie
     return accepted;
 }
 
+TEST(Handwritings, EveryScreenClassJudgesByTheSameCheckpoints) {
+    const auto onTablet = everyPage(platform2048);
+    for (const auto platform : allPlatforms) {
+        const auto pages = everyPage(platform);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            ASSERT_EQ(pages[i].boxes.size(), onTablet[i].boxes.size()) << pages[i].image << " on " << platform;
+            // As parts of the outline.
+            for (std::size_t box = 0; box < pages[i].boxes.size(); ++box)
+                EXPECT_THAT((pages[i].boxes[box].centre() - pages[i].outline.origin()) / pages[i].outline.size(),
+                            IsNear((onTablet[i].boxes[box].centre() - onTablet[i].outline.origin()) /
+                                       onTablet[i].outline.size(),
+                                   0.001))
+                    << pages[i].image << " checkpoint " << box + 1 << " on " << platform;
+        }
+    }
+}
+
 ON_EVERY_SCREEN(Handwriting);
 
 TEST_P(Handwriting, AWobblyHandIsAcceptedAndAMistakeNever) {
@@ -81,9 +100,8 @@ TEST_P(Handwriting, AWobblyHandIsAcceptedAndAMistakeNever) {
         Hand hand(speed, wobble, GetParam());
         for (const auto& page : pages) {
             SCOPED_TRACE(fmt::format("{} at {} points a second", page.image, speed));
-            // A hurried hand may miss the end of a short stroke that no box can reach without being touched early,
-            // such as the tail of Q, and it is not asked to stop short as well.
-            EXPECT_GE(timesAccepted(page, page.writing, hand, rightTries), rightTries * (speed == hurried ? 80 : 99) / 100);
+            EXPECT_GE(timesAccepted(page, page.writing, hand, rightTries), rightTries * 99 / 100);
+            // A hurried hand is not asked to stop short as well.
             if (speed != hurried)
                 EXPECT_GE(timesAccepted(page, stoppedShort(page.writing, shortStop), hand, rightTries),
                           rightTries * 99 / 100)

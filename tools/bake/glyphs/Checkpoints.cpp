@@ -140,8 +140,8 @@ std::vector<int> legsOf(const Stroke& stroke, Points joints) {
     int leg = 0;
     for (int i = 0; i < std::ssize(stroke); ++i) {
         const bool atJoint = i > 0 && i + 1 < std::ssize(stroke) && std::ranges::any_of(joints, [&](Vec2 joint) {
-            return glm::distance(joint, stroke[i]) < jointReach;
-        });
+                                 return glm::distance(joint, stroke[i]) < jointReach;
+                             });
         const bool turns = atJoint || straightness(stroke, i) < legCorner;
         if (turns && (legs.empty() || legs.back() >= 0)) ++leg;
         legs.push_back(turns ? -1 : leg);
@@ -158,8 +158,8 @@ public:
         : stroke_(stroke), earlier_(earlier), half_(boxSize / 2.0F), allowed_(allowed), endsForm_(endsForm),
           start_(start), last_(static_cast<int>(stroke.size()) - 1),
           spacing_(last_ > 0 ? glm::distance(stroke[0], stroke[1]) : approach),
-          stop_(std::max(start_, last_ - pointsIn(allowed.shortStop))), tips_(tipsOf(stroke)), legs_(legsOf(stroke, joints)),
-          links_(stroke.size()) {
+          stop_(std::max(start_, last_ - pointsIn(allowed.shortStop))), tips_(tipsOf(stroke)),
+          legs_(legsOf(stroke, joints)), links_(stroke.size()) {
         for (int i = 0; i < std::ssize(legs_); ++i)
             if (legs_[i] < 0) corners_.push_back(i);
         // A dot's box stands on it, so that a tap anywhere on the dot counts.
@@ -263,8 +263,8 @@ private:
         const auto costWith = [&](float room) { return missing + earlyTouchWeight * riskOf(room); };
         // A box that a straying finger can touch before the last corner tells the direction of neither leg.
         const auto corner = std::ranges::find_if(corners_ | std::views::reverse, [&](int i) { return i < passed; });
-        const bool counts = legs_[passed] >= 0 && (corner == corners_.rend() ||
-                                                   box.distanceTo(stretch(0, *corner)) > allowed_.stray);
+        const bool counts =
+            legs_[passed] >= 0 && (corner == corners_.rend() || box.distanceTo(stretch(0, *corner)) > allowed_.stray);
         const auto keep = [&](Link& best, float cost, const Link* previous, int leg, int onLeg) {
             if (cost < best.cost) best = {cost, box.centre, previous, leg, onLeg};
         };
@@ -353,7 +353,8 @@ void checkCheckpoints(const Form& form, const std::vector<Vec2>& centres, Vec2 b
         for (std::size_t i = 0; i < stroke.size() && next < centres.size(); ++i) {
             const Box box{centres[next], boxSize / 2.0F};
             if (box.distanceTo(stroke[i]) > 0) continue;
-            if (box.distanceTo(earlier) <= allowed.clearance || box.distanceTo(Points(stroke).first(behind)) <= allowed.clearance)
+            if (box.distanceTo(earlier) <= allowed.clearance ||
+                box.distanceTo(Points(stroke).first(behind)) <= allowed.clearance)
                 fault(s, fmt::format("checkpoint {} comes within {} of an earlier part of the path", next + 1,
                                      allowed.clearance));
             behind = i;
@@ -372,7 +373,8 @@ void checkCheckpoints(const Form& form, const std::vector<Vec2>& centres, Vec2 b
             --stop;
         }
         if (last.distanceTo(Points(stroke).first(stop + 1)) > 0)
-            fault(s, fmt::format("a hand that stops {} short of its end misses its last checkpoint", allowed.shortStop));
+            fault(s,
+                  fmt::format("a hand that stops {} short of its end misses its last checkpoint", allowed.shortStop));
         earlier.insert(earlier.end(), stroke.begin(), stroke.end());
     }
     if (next != centres.size()) throw std::runtime_error("a checkpoint lies off the path, or out of its order");

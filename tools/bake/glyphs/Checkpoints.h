@@ -16,9 +16,7 @@ struct Tolerances {
     float stray = 18;
 
     /// The same in the units of a form that is shown `scale` times as large.
-    Tolerances in(float scale) const {
-        return {shortStop / scale, clearance / scale, stray / scale};
-    }
+    Tolerances in(float scale) const { return {shortStop / scale, clearance / scale, stray / scale}; }
 };
 inline constexpr Tolerances tolerances;
 /// How far from the centre of a dot a tap may land, in pixels of its outline image, on every screen class. The dot is
@@ -33,7 +31,7 @@ std::vector<engine::Vec2> placeCheckpoints(const Form& form, const std::vector<i
                                            const Tolerances& allowed, const Form& otherStyle = {});
 
 /// Throws unless the boxes keep the tolerances, on a form as a screen class shows it, with its dots `dotRadius` large.
-void checkCheckpoints(const Form& form, const std::vector<engine::Vec2>& centres, engine::Vec2 boxSize,
-                      float dotRadius, const Tolerances& allowed = tolerances);
+void checkCheckpoints(const Form& form, const std::vector<engine::Vec2>& centres, engine::Vec2 boxSize, float dotRadius,
+                      const Tolerances& allowed = tolerances);
 
 } // namespace bake

@@ -8,8 +8,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <future>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace bake {
@@ -25,7 +28,8 @@ Variables variablesOf(const Outline& outline) {
     if (outline.strokes.size() > mostStrokes)
         throw std::runtime_error(fmt::format("{}: more than {} strokes", outline.text, mostStrokes));
     Form lines;
-    std::ranges::copy_if(outline.strokes, std::back_inserter(lines), [](const Stroke& stroke) { return stroke.size() > 1; });
+    std::ranges::copy_if(outline.strokes, std::back_inserter(lines),
+                         [](const Stroke& stroke) { return stroke.size() > 1; });
     Variables variables{{"w", toText(outline.size.x)},
                         {"h", toText(outline.size.y)},
                         {"left", toText(boundsOf(outline.strokes).x)},
@@ -93,7 +97,8 @@ Shown shownOn(app::PlatformType platform, const Outline& outline, const std::vec
     const auto show = [&](engine::Vec2& point) { point = shown.guide.shownAt(point, outline.size); };
     for (auto& stroke : shown.strokes) std::ranges::for_each(stroke, show);
     std::ranges::for_each(shown.checkpoints, show);
-    checkCheckpoints(shown.strokes, shown.checkpoints, shown.guide.checkpointSize(), dotReach * shown.guide.outlineScale);
+    checkCheckpoints(shown.strokes, shown.checkpoints, shown.guide.checkpointSize(),
+                     dotReach * shown.guide.outlineScale);
     return shown;
 }
 
@@ -109,20 +114,64 @@ std::string entryOf(const Shown& shown) {
     return entry + "  </array>\n";
 }
 
-Job strokeOrderJob(const std::string& output, const std::filesystem::path& source, const std::vector<Shown>& all) {
-    const auto input = [all] {
+/// The outline shown on every screen class whose stroke-order list is its own; the three smaller share theirs, as
+/// outline and checkpoints move together between them.
+constexpr std::array listedPlatforms{app::platform2048, app::platform960};
+
+/// Each outline as every listed class shows it. Placing the checkpoints is the slow part of the bake, so that each
+/// outline has a thread.
+std::vector<Shown> shownEverywhere(const std::vector<Outline>& outlines) {
+    std::vector<std::future<std::vector<Shown>>> placing;
+    for (const auto& outline : outlines) {
+        placing.push_back(std::async(std::launch::async, [&outline] {
+            try {
+                const auto checkpoints = checkpointsOf(outline);
+                std::vector<Shown> shown;
+                for (const auto platform : app::allPlatforms) {
+                    auto each = shownOn(platform, outline, checkpoints);
+                    if (std::ranges::count(listedPlatforms, platform) > 0) shown.push_back(std::move(each));
+                }
+                return shown;
+            } catch (const std::runtime_error& error) {
+                throw std::runtime_error(fmt::format("{} ({}): {}", outline.text, outline.image(), error.what()));
+            }
+        }));
+    }
+    std::vector<Shown> all;
+    for (auto& each : placing) std::ranges::move(each.get(), std::back_inserter(all));
+    return all;
+}
+
+/// Every stroke-order list, in one job, since each outline's checkpoints go into several.
+Job strokeOrderJob(const std::filesystem::path& source, std::shared_ptr<const std::vector<Outline>> outlines) {
+    std::vector<std::string> files;
+    for (const auto& outline : *outlines)
+        for (const auto platform : listedPlatforms)
+            if (const auto file = outline.guide(platform).strokeOrderFile; std::ranges::count(files, file) == 0)
+                files.push_back(file);
+    const auto input = [outlines] {
         std::string geometry;
-        for (const auto& shown : all)
-            geometry += std::to_string(shown.guide.keyNumber) + pathOf(shown.checkpoints) +
-                        pathOf(Stroke{shown.guide.checkpointOrigin, shown.guide.checkpointSize()});
+        for (const auto& outline : *outlines) {
+            geometry += outline.image() + pathOf(outline.strokes) + pathOf(outline.otherStyle) +
+                        fmt::format("{}", fmt::join(outline.marks.starts, " "));
+            for (const auto platform : app::allPlatforms) {
+                const auto guide = outline.guide(platform);
+                geometry += fmt::format("{} {}", guide.keyNumber, guide.outlineScale) +
+                            pathOf(Stroke{guide.outlinePosition, guide.checkpointOrigin, guide.checkpointSize()});
+            }
+        }
         return geometry;
     };
-    const auto make = [all](const std::string&) {
-        std::string list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
-        for (const auto& shown : all) list += entryOf(shown);
-        return std::vector{list + "</dict>\n</plist>\n"};
+    const auto make = [outlines, files](const std::string&) {
+        std::map<std::string, std::string> lists;
+        for (const auto& shown : shownEverywhere(*outlines)) lists[shown.guide.strokeOrderFile] += entryOf(shown);
+        std::vector<std::string> contents;
+        for (const auto& file : files)
+            contents.push_back("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" +
+                               lists[file] + "</dict>\n</plist>\n");
+        return contents;
     };
-    return {.outputs = {output}, .source = source, .input = input, .make = make};
+    return {.outputs = files, .source = source, .input = input, .make = make};
 }
 
 } // namespace
@@ -130,24 +179,11 @@ Job strokeOrderJob(const std::string& output, const std::filesystem::path& sourc
 void planGlyphs(Plan& plan) {
     const auto source = plan.content() / formsFile;
     blaming(source, [&] {
-        const auto outlines = layOutOutlines(Forms(readSource(source)));
-
-        // The three smaller classes share their lists: outline and checkpoints move together between them.
-        std::map<std::string, std::vector<Shown>> lists;
-        for (const auto& outline : outlines) try {
-                const auto checkpoints = checkpointsOf(outline);
-                for (const auto platform : app::allPlatforms) {
-                    auto shown = shownOn(platform, outline, checkpoints);
-                    if (platform == app::platform2048 || platform == app::platform960)
-                        lists[shown.guide.strokeOrderFile].push_back(std::move(shown));
-                }
-            } catch (const std::runtime_error& error) {
-                throw std::runtime_error(fmt::format("{} ({}): {}", outline.text, outline.image(), error.what()));
-            }
-        for (const auto& [file, all] : lists) plan.add(strokeOrderJob(file, source, all));
-
-        for (const auto& outline : outlines) plan.addImage(outline.image(), "glyphs/outline.svg", variablesOf(outline));
-        plan.addFile("strokes.json", source, strokesJson(outlines));
+        const auto outlines = std::make_shared<const std::vector<Outline>>(layOutOutlines(Forms(readSource(source))));
+        plan.add(strokeOrderJob(source, outlines));
+        for (const auto& outline : *outlines)
+            plan.addImage(outline.image(), "glyphs/outline.svg", variablesOf(outline));
+        plan.addFile("strokes.json", source, strokesJson(*outlines));
     });
 }
 
