@@ -138,8 +138,16 @@ double costOf(const Screen& screen, bool everyFrame) {
 std::vector<ScreenCost> measureScreensInAWindow() {
     const VirtualDisplay display;
     std::vector<ScreenCost> costs;
-    for (const auto& screen : screens)
-        costs.push_back({screen.name, screen.still, costOf(screen, false), costOf(screen, true)});
+    for (const auto& screen : screens) {
+        // Turn about, so that the machine's other work falls on both ways alike. A still screen needs no more than
+        // one turn to tell the two apart.
+        Samples now, before;
+        for (int turn = 0; turn < (screen.still ? 1 : 5); ++turn) {
+            now.push_back(costOf(screen, false));
+            before.push_back(costOf(screen, true));
+        }
+        costs.push_back({screen.name, screen.still, median(now), median(before)});
+    }
     return costs;
 }
 
