@@ -79,10 +79,15 @@ void measureTour() {
 
     Player player;
     engine::audio().openSpeaker();
-    const double floor = Floor().measure();
-    fmt::print(stderr, "F = {:.2f} ms: clearing and blending three full-screen layers at 1024x768\n", floor * 1000);
-    for (const auto& [work, play, share, limit] : stops)
-        report(work, percentile(play(player), share) / floor, limit, "F");
+    // F is measured afresh before and after each figure, so that a change in the machine's load falls on both.
+    Samples floors{Floor().measure()};
+    for (const auto& [work, play, share, limit] : stops) {
+        const double figure = percentile(play(player), share);
+        floors.push_back(Floor().measure());
+        report(work, figure / std::midpoint(floors.rbegin()[1], floors.back()), limit, "F");
+    }
+    fmt::print(stderr, "F, clearing and blending three full-screen layers at 1024x768, was {:.2f} to {:.2f} ms\n",
+               1000 * std::ranges::min(floors), 1000 * std::ranges::max(floors));
     report("peak memory over that tour", peakMemory(), 175, "MB");
 }
 
