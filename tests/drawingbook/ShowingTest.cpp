@@ -19,6 +19,11 @@ bool frameDrawn(Book& book) {
     return drew;
 }
 
+/// Runs frames until one has nothing new to draw.
+void settle(Book& book) {
+    while (frameDrawn(book)) continue;
+}
+
 TEST(Showing, TheStripAndTheCrayonAreDrawnInTheFrameThatMovesThem) {
     Book book;
     book.wait(2);
@@ -30,10 +35,10 @@ TEST(Showing, TheStripAndTheCrayonAreDrawnInTheFrameThatMovesThem) {
         EXPECT_TRUE(frameDrawn(book)) << "the strip follows the finger";
     }
     book.up({600, 400});
-    while (frameDrawn(book)) {}
+    settle(book);
 
     book.open();
-    while (frameDrawn(book)) {}
+    settle(book);
     const Vec2 sky = book.sky();
     book.down(sky);
     for (int step = 1; step <= 10; ++step) {

@@ -48,12 +48,13 @@ TEST_F(Frames, EveryChangeThatCanBeSeenIsDrawnInItsFrame) {
     const auto canvas = scene->add(RenderTexture::create(20, 20));
     canvas->position = {100, 80};
     const auto cover = scene->add(block(green, {30, 30, 20, 20}));
+    const Rect spot{5, 5, 10, 10};
 
     const std::pair<const char*, std::function<void()>> changes[]{
         {"moved by a pixel", [&] { square->position.x += 1; }},
         {"turned", [&] { square->rotation = 10; }},
         {"scaled", [&] { square->scale.y = 1.2F; }},
-        {"anchored elsewhere", [&] { square->anchor = {0, 0}; }},
+        {"anchored elsewhere", [&] { square->anchor = Vec2(0); }},
         {"faded", [&] { square->opacity = 200; }},
         {"hidden", [&] { square->visible = false; }},
         {"shown", [&] { square->visible = true; }},
@@ -63,11 +64,11 @@ TEST_F(Frames, EveryChangeThatCanBeSeenIsDrawnInItsFrame) {
         {"another picture", [&] { square->setImage("blue.png"); }},
         {"a label added", [&] { label("n"); }},
         {"its text changed to one of that size", [&] { label("u"); }},
-        {"a render texture drawn into", [&] { canvas->paint(*block(red, {5, 5, 10, 10})); }},
-        {"drawn into again in the same place", [&] { canvas->paint(*block(blue, {5, 5, 10, 10})); }},
+        {"a render texture drawn into", [&] { canvas->paint(*block(red, spot)); }},
+        {"drawn into again in the same place", [&] { canvas->paint(*block(blue, spot)); }},
         {"a render texture cleared", [&] { canvas->clear(white); }},
         {"a node removed", [&] { cover->remove(); }},
-        {"another backdrop", [&] { stage().backdrop = {0, 0, 80}; }},
+        {"another backdrop", [&] { stage().backdrop = Color(0, 0, 80); }},
     };
     for (const auto& [change, make] : changes) {
         make();

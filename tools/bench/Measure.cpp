@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 namespace bench {
@@ -33,6 +34,17 @@ double secondsFor(const std::function<void()>& work) {
     return now() - start;
 }
 
+double processorSecondsFor(const std::function<void()>& work) {
+    const auto used = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const double start = used();
+    work();
+    return used() - start;
+}
+
 Samples film(support::Player& player, const std::function<void()>& play) {
     Samples frames;
     player.rasterise();
@@ -61,8 +73,8 @@ Floor::Floor() {
         layers_.push_back(Sprite::ofTexture(Texture::create(Image(size.x, size.y, color)), Vec2(size) / 2.0F));
 }
 
-double Floor::sample() {
-    return secondsFor([&] {
+double Floor::sample(Timer timer) {
+    return timer([&] {
         const Vec2 size = stage().designSize;
         renderer().forgetWindow(); // The same picture each time, painted in full.
         renderer().paintWindow(size, Rect::between(Vec2(0), size), size, black, [&] {

@@ -13,7 +13,11 @@ inline double median(Samples samples) {
     return percentile(std::move(samples), 0.5);
 }
 
+using Timer = double (*)(const std::function<void()>& work);
+/// On the clock.
 double secondsFor(const std::function<void()>& work);
+/// Of the processors' time, in all the threads of this process: what a busy machine disturbs far less.
+double processorSecondsFor(const std::function<void()>& work);
 /// Draws every frame that `play` runs, and gives the time of each, the touches before it included.
 Samples film(support::Player& player, const std::function<void()>& play);
 
@@ -24,7 +28,7 @@ double peakMemory();
 class Floor {
 public:
     Floor();
-    double sample();
+    double sample(Timer timer = secondsFor);
     /// The median of many samples.
     double measure();
 

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <iostream>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -23,8 +24,8 @@ public:
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0) throw std::runtime_error("cannot make a pipe");
         const std::string number = std::to_string(ends[1]);
-        const std::array<const char*, 9> command{
-            "Xvfb", "-displayfd", number.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr};
+        const std::array<const char*, 9> command{"Xvfb",         "-displayfd", number.c_str(), "-screen", "0",
+                                                 "1280x1024x24", "-nolisten",  "tcp",          nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, ends[0]);
@@ -76,7 +77,7 @@ constexpr Screen screens[]{
 };
 
 /// In the child: reaches the screen on the simulated clock, then hands it to the frame loop until it is told to end.
-[[noreturn]] void show(const Screen& screen, bool everyFrame, int ready) {
+[[noreturn]] void show(const Screen& screen, bool everyFrame, int ready) try {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     {
         Player player({.visible = true});
@@ -87,6 +88,9 @@ constexpr Screen screens[]{
         engine::FrameLoop(player.host().engine(), player.host().application()).run();
     }
     std::_Exit(0);
+} catch (const std::exception& error) {
+    std::cerr << "scribblemoor-bench: " << error.what() << '\n';
+    std::_Exit(1); // Whatever happens, the child never goes on with the parent's work.
 }
 
 /// Seconds of processor time that a process has used, in all its threads.
@@ -134,8 +138,16 @@ double costOf(const Screen& screen, bool everyFrame) {
 std::vector<ScreenCost> measureScreensInAWindow() {
     const VirtualDisplay display;
     std::vector<ScreenCost> costs;
-    for (const auto& screen : screens)
-        costs.push_back({screen.name, screen.still, costOf(screen, false), costOf(screen, true)});
+    for (const auto& screen : screens) {
+        // Turn about, so that the machine's other work falls on both ways alike. A still screen needs no more than
+        // one turn to tell the two apart.
+        Samples now, before;
+        for (int turn = 0; turn < (screen.still ? 1 : 5); ++turn) {
+            now.push_back(costOf(screen, false));
+            before.push_back(costOf(screen, true));
+        }
+        costs.push_back({screen.name, screen.still, median(now), median(before)});
+    }
     return costs;
 }
 

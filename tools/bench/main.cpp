@@ -79,10 +79,15 @@ void measureTour() {
 
     Player player;
     engine::audio().openSpeaker();
-    const double floor = Floor().measure();
-    fmt::print(stderr, "F = {:.2f} ms: clearing and blending three full-screen layers at 1024x768\n", floor * 1000);
-    for (const auto& [work, play, share, limit] : stops)
-        report(work, percentile(play(player), share) / floor, limit, "F");
+    // F is measured afresh before and after each figure, so that a change in the machine's load falls on both.
+    Samples floors{Floor().measure()};
+    for (const auto& [work, play, share, limit] : stops) {
+        const double figure = percentile(play(player), share);
+        floors.push_back(Floor().measure());
+        report(work, figure / std::midpoint(floors.rbegin()[1], floors.back()), limit, "F");
+    }
+    fmt::print(stderr, "F, clearing and blending three full-screen layers at 1024x768, was {:.2f} to {:.2f} ms\n",
+               1000 * std::ranges::min(floors), 1000 * std::ranges::max(floors));
     report("peak memory over that tour", peakMemory(), 175, "MB");
 }
 
@@ -95,40 +100,60 @@ void measureScreens() {
     }
 }
 
-/// Compares one moment of play with the same moment after `playOn`, and after playing on as long again.
-void measureWear(Player& player, std::string_view first, std::string_view second,
-                 const std::function<void()>& playOn) {
-    // Frames and floors take turns, so that a change in the machine's mood falls on both.
-    Floor floor;
-    const auto frameTime = [&] {
-        // The simulated clock starts sounds faster than they end, and mixing them would slow the frames down.
-        engine::audio().pauseEffects();
-        engine::audio().pauseMusic();
-        Samples ratios(600);
-        std::ranges::generate(ratios, [&] {
-            const double frame = secondsFor([&] {
-                engine::Engine::current().advance(0);
-                engine::renderer().forgetWindow(); // The whole frame, whether or not it changed.
-                player.rasterise();
-            });
-            return frame / floor.sample();
-        });
-        engine::audio().resumeMusic();
-        engine::audio().resumeEffects();
-        // A frame that use has slowed down is slower at its quickest too, and that is what the machine's other work
-        // disturbs least.
-        return percentile(ratios, 0.1);
+/// What a frame of one moment of play costs, and what the scene holds then.
+struct Moment {
+    double frameTime = 0, memory = 0;
+    long nodes = 0, drawCalls = 0;
+};
+
+Moment look(support::Player& player, Floor& floor) {
+    // The simulated clock starts sounds faster than they end, and mixing them would slow the frames down.
+    engine::audio().pauseEffects();
+    engine::audio().pauseMusic();
+    const auto wholeFrame = [&] {
+        engine::Engine::current().advance(0);
+        engine::renderer().forgetWindow(); // Drawn whether or not it changed.
+        player.rasterise();
     };
+    // Frames and floors take turns, so that a change in the machine's mood falls on both. Of three spells the
+    // quickest counts, as the machine's other work can only slow a spell down.
+    Moment moment{.frameTime = std::numeric_limits<double>::infinity(), .memory = residentMemory()};
+    for (int spell = 0; spell < 3; ++spell) {
+        Samples ratios(200);
+        std::ranges::generate(ratios,
+                              [&] { return processorSecondsFor(wholeFrame) / floor.sample(processorSecondsFor); });
+        moment.frameTime = std::min(moment.frameTime, median(ratios));
+    }
+    engine::stage().scene()->forEach([&](engine::Node&) { ++moment.nodes; });
+    const long calls = engine::renderer().drawCalls();
+    wholeFrame();
+    moment.drawCalls = engine::renderer().drawCalls() - calls;
+    engine::audio().resumeMusic();
+    engine::audio().resumeEffects();
+    return moment;
+}
+
+/// Compares one moment of play with the same moment after `playOn`, and after playing on as long again.
+void measureWear(Player& player, const std::array<std::string, 3>& moments, const std::function<void()>& playOn) {
+    Floor floor;
+    const Moment start = look(player, floor);
+    playOn();
+    const Moment middle = look(player, floor);
+    playOn();
+    const Moment end = look(player, floor);
+
     const auto growth = [](double from, double to) { return 100 * (to / from - 1); };
-    const double startTime = frameTime(), startMemory = residentMemory();
-    playOn();
-    const double middleTime = frameTime(), middleMemory = residentMemory();
-    playOn();
-    const double endTime = frameTime(), endMemory = residentMemory();
-    report(fmt::format("growth of frame time over {}", first), growth(startTime, middleTime), 5, "%");
-    report(fmt::format("growth of memory over {}", first), growth(startMemory, middleMemory), 5, "%");
-    report(fmt::format("growth of frame time over {}", second), growth(middleTime, endTime), 2, "%");
-    report(fmt::format("growth of memory over {}", second), growth(middleMemory, endMemory), 2, "%");
+    const auto over = [&](int from) { return fmt::format("from {} to {}", moments.at(from), moments.at(from + 1)); };
+    report("growth of frame time " + over(0), growth(start.frameTime, middle.frameTime), 5, "%");
+    report("growth of memory " + over(0), growth(start.memory, middle.memory), 5, "%");
+    report("growth of frame time " + over(1), growth(middle.frameTime, end.frameTime), 2, "%");
+    report("growth of memory " + over(1), growth(middle.memory, end.memory), 2, "%");
+    fmt::print(
+        "| nodes in the scene, and draw calls in its frame, at {}, {} and {} | {}, {}, {}; {}, {}, {} | no more at "
+        "the end than in the middle{} |\n",
+        moments[0], moments[1], moments[2], start.nodes, middle.nodes, end.nodes, start.drawCalls, middle.drawCalls,
+        end.drawCalls, end.nodes > middle.nodes || end.drawCalls > middle.drawCalls ? ", not reached" : "");
+    std::fflush(stdout);
 }
 
 /// Whole cycles, so that the round at the end is of the first one's kind.
@@ -136,8 +161,8 @@ void measureRounds(app::SceneId game, int rounds, std::string_view kind) {
     support::GamePlayer player(game);
     engine::audio().openSpeaker();
     player.wait(3);
-    const auto span = [&](int from) { return fmt::format("{} rounds, from {} to {}", kind, from, from + rounds); };
-    measureWear(player, span(1), span(rounds + 1), [&] {
+    const auto round = [&](int number) { return fmt::format("{} round {}", kind, number); };
+    measureWear(player, {round(1), round(rounds + 1), round(2 * rounds + 1)}, [&] {
         player.skipRounds(rounds);
         player.wait(3);
     });
@@ -153,7 +178,8 @@ void measureLetters() {
     };
     chooseA();
     constexpr int written = alphabets * letters;
-    measureWear(player, fmt::format("{} letters", written), fmt::format("letters {} to {}", written, 2 * written), [&] {
+    const auto atLetter = [](int number) { return fmt::format("letter {}", number); };
+    measureWear(player, {atLetter(1), atLetter(written + 1), atLetter(2 * written + 1)}, [&] {
         for (int alphabet = 0; alphabet < alphabets; ++alphabet) {
             for (int letter = 0; letter < letters; ++letter) writeOneLetter(player);
             chooseA();

@@ -10,7 +10,7 @@ namespace {
 
 using namespace engine;
 
-app::HostOptions headless(app::HostOptions options, bool visible) {
+app::HostOptions onDisplay(app::HostOptions options, bool visible) {
     options.headless = !visible;
     return options;
 }
@@ -18,7 +18,7 @@ app::HostOptions headless(app::HostOptions options, bool visible) {
 } // namespace
 
 Driver::Driver(app::HostOptions options, std::uint32_t seed, bool visible)
-    : host_(headless(std::move(options), visible)) {
+    : host_(onDisplay(std::move(options), visible)) {
     seedRandom(seed);
     host_.engine().journal.watcher = [this](std::string_view kind, std::string_view name) {
         events_.push_back({time(), std::string(kind), std::string(name)});
@@ -71,7 +71,7 @@ std::vector<NodeView> Driver::tree() const {
 }
 
 Image Driver::shot() {
-    renderer().forgetWindow(); // Whatever else has drawn into the window meanwhile.
+    renderer().forgetWindow(); // The stage, even if something else has drawn into the window since.
     host_.engine().draw();
     return renderer().readWindow(host_.engine().window->size());
 }

@@ -33,7 +33,8 @@ public:
     ~Driver();
 
     std::function<void()> afterEachFrame;
-    /// Draws the window to the end, which otherwise happens only for a shot.
+    /// Draws what has changed in the window, as the frame loop would, and waits until it is drawn. Otherwise the
+    /// window is drawn only for a shot.
     void rasterise();
 
     /// Runs whole frames, at least one.

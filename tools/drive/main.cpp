@@ -25,7 +25,12 @@ int main(int argc, char** argv) try {
 
     std::signal(SIGXFSZ, SIG_IGN); // A file-size limit is then a failed write, like a full disk.
     drive::Driver driver(options, seed);
-    if (draw) driver.afterEachFrame = [&] { driver.rasterise(); };
+    // Each frame is painted whole, whether or not it changed, so that all the drawing that a frame can do is done.
+    if (draw)
+        driver.afterEachFrame = [&] {
+            engine::renderer().forgetWindow();
+            driver.rasterise();
+        };
     for (std::string line; std::getline(std::cin, line);) std::cout << drive::answer(driver, line) << std::endl;
     return 0;
 } catch (const std::exception& error) {
