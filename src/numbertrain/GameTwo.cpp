@@ -2,6 +2,7 @@
 
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/Counting.h"
+#include "numberwriting/VoiceLine.h"
 
 namespace app {
 namespace {
@@ -93,6 +94,10 @@ void GameTwo::showAnswer(Verdict verdict) {
     }
 }
 
+void GameTwo::onFrame(float seconds) {
+    iconWordLeft_ = std::max(0.0, iconWordLeft_ - seconds);
+}
+
 void GameTwo::showNumberWord() {
     const auto label = numberWordLabel(cards.answer(), shelfCentre());
     label->opacity = 0;
@@ -105,8 +110,11 @@ void GameTwo::concludeAnimals(const AnimalTimeline& timeline) {
     firstVoice = NumberWordTable::voice(cards.answer(), language, animalGender(roundAnimalKind_, language));
     // The empty box has no animal to name.
     const bool named = cards.answer() > 0;
-    const float wait = named ? nameDelay(timeline.animalWord - timeline.number, audio().lengthOf(firstVoice)) : 0;
-    concludeCards({.firstVoice = timeline.number, .nextRound = timeline.nextRound + wait});
+    // An answer chosen while the icon's name is still being said waits for it, and all that follows moves with it.
+    const float lead = static_cast<float>(std::max(0.0, iconWordLeft_ + VoiceLine::breath - timeline.number));
+    const float wait =
+        lead + (named ? nameDelay(timeline.animalWord - timeline.number, audio().lengthOf(firstVoice)) : 0);
+    concludeCards({.firstVoice = timeline.number + lead, .nextRound = timeline.nextRound + wait});
     if (named) scheduleOnce(&GameTwo::playSound4, timeline.animalWord + wait);
     if (timeline.cheer) scheduleOnce(&GameTwo::sucSound, *timeline.cheer + wait);
 }

@@ -26,6 +26,7 @@ private:
     void setAnimal(int count);
 
     void judge(Vec2 point) override;
+    void onFrame(float seconds) override;
 
     void showAnswer(Verdict verdict) override;
     void showNumberWord();
@@ -39,6 +40,8 @@ private:
     static void animalActions(Node& icon, float scale);
     bool tapIcon(Vec2 point);
     bool tapAnimal(Vec2 point);
+    /// The icon's name: always the singular.
+    std::string iconWord() const;
     void soundLetterPronunciation3();
     void celebrateTargets();
     static void playGameOKSound();
@@ -50,6 +53,8 @@ private:
     std::array<AnimalKind, howManyAnimalCount> howManyKinds_{};
     /// The animal that the round is about, and that of the last box, which the next box avoids.
     AnimalKind roundAnimalKind_ = 0, boxAnimalKind_ = 0;
+    /// How long the icon's name has still to be said.
+    double iconWordLeft_ = 0;
 };
 
 } // namespace app

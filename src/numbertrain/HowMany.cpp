@@ -68,13 +68,18 @@ bool GameTwo::tapIcon(Vec2 point) {
     icon.run(sequence(moveBy(0.4F, {0, 16}), moveBy(0.2F, {0, -16})));
     setParticle4(point, iconBurstKind);
     scheduleOnce(&GameTwo::soundLetterPronunciation3, 0);
+    // Counted from now, two frames early, which the breath before the next voice covers.
+    iconWordLeft_ = status().soundSetting == switchedOn ? audio().lengthOf(iconWord()) : 0;
     return true;
+}
+
+std::string GameTwo::iconWord() const {
+    return AnimalWordTable::voice(roundAnimalKind_, status().getLanguage(), 1);
 }
 
 void GameTwo::soundLetterPronunciation3() {
     // Always the singular, and on a timer of its own, so that it cannot change what an answer goes on to say.
-    scheduleOnce("iconWord", 0,
-                 [this] { playSound(AnimalWordTable::voice(roundAnimalKind_, status().getLanguage(), 1)); });
+    scheduleOnce("iconWord", 0, [this] { playSound(iconWord()); });
 }
 
 bool GameTwo::tapAnimal(Vec2 point) {

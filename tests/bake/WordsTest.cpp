@@ -55,11 +55,13 @@ TEST(Words, AreDrawnSmallerOnlyIfWiderThanEveryWordDrawnFullSize) {
         }
         const auto& [fullSize, full] = *widthsByScale.rbegin();
         const auto widestFull = std::ranges::max(full);
-        for (const auto& [scale, words] : widthsByScale)
-            if (scale < fullSize)
+        for (const auto& [scale, words] : widthsByScale) {
+            if (scale < fullSize) {
                 EXPECT_GT(std::ranges::min(words), widestFull)
                     << "word " << std::ranges::min(words).second << " of language " << language << " is drawn at "
                     << scale << ", but is narrower than word " << widestFull.second;
+            }
+        }
     }
 }
 

@@ -172,13 +172,22 @@ TEST(HowMany, AnimalsAndTheIconAnswerATouchAndDecideNothing) {
     player.touch(icon);
     EXPECT_THAT(player.listen(1), AllOf(Not(IsEmpty()), Each(Field(&Cue::name, player.animalWord(1)))));
 
-    // An answer on the heels of the icon still gets its plural.
-    const Vec2 card = player.card(player.cardOf(player.count())).position;
-    const Cue plural{1.2, player.animalWord(player.count())};
+    // An answer on the heels of the icon waits until the icon's name has been said, and still gets its plural.
+    const int count = player.count();
+    const std::string icons = player.animalWord(1), number = player.voiceBefore(count), plural = player.animalWord(count);
+    const Vec2 card = player.card(player.cardOf(count)).position;
     player.touch(icon);
     player.down(card);
     player.up(card);
-    EXPECT_THAT(player.listen(), Contains(plural));
+    const Cues heard = player.listen();
+    const auto cue = [&](const std::string& name) {
+        const auto found = std::ranges::find(heard, name, &Cue::name);
+        return found == heard.end() ? std::optional<Cue>() : *found;
+    };
+    const auto saidIcons = cue(icons), saidNumber = cue(number), saidPlural = cue(plural);
+    ASSERT_TRUE(saidIcons && saidNumber && saidPlural) << ::testing::PrintToString(heard);
+    EXPECT_GE(saidNumber->time, saidIcons->time + audio().lengthOf(icons));
+    EXPECT_GE(saidPlural->time, saidNumber->time + audio().lengthOf(number));
 }
 
 ON_EVERY_SCREEN(HowManyLayout);

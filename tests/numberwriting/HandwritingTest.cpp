@@ -82,12 +82,13 @@ TEST(Handwritings, EveryScreenClassJudgesByTheSameCheckpoints) {
         for (std::size_t i = 0; i < pages.size(); ++i) {
             ASSERT_EQ(pages[i].boxes.size(), onTablet[i].boxes.size()) << pages[i].image << " on " << platform;
             // As parts of the outline.
-            for (std::size_t box = 0; box < pages[i].boxes.size(); ++box)
+            for (std::size_t box = 0; box < pages[i].boxes.size(); ++box) {
                 EXPECT_THAT((pages[i].boxes[box].centre() - pages[i].outline.origin()) / pages[i].outline.size(),
                             IsNear((onTablet[i].boxes[box].centre() - onTablet[i].outline.origin()) /
                                        onTablet[i].outline.size(),
                                    0.001))
                     << pages[i].image << " checkpoint " << box + 1 << " on " << platform;
+            }
         }
     }
 }
