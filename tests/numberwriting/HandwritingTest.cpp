@@ -103,10 +103,11 @@ TEST_P(Handwriting, AWobblyHandIsAcceptedAndAMistakeNever) {
             SCOPED_TRACE(fmt::format("{} at {} points a second", page.image, speed));
             EXPECT_GE(timesAccepted(page, page.writing, hand, rightTries), rightTries * 99 / 100);
             // A hurried hand is not asked to stop short as well.
-            if (speed != hurried)
+            if (speed != hurried) {
                 EXPECT_GE(timesAccepted(page, stoppedShort(page.writing, shortStop), hand, rightTries),
                           rightTries * 99 / 100)
                     << "stopped short";
+            }
             for (const auto& mistake : mistakesOf(page.writing, page.otherStyle))
                 EXPECT_EQ(timesAccepted(page, mistake.writing, hand, wrongTries), 0) << mistake.name;
         }
