@@ -21,7 +21,8 @@ enum class IfExists { replace, fail };
 using FileBytes = std::pair<std::filesystem::path, std::string>;
 
 /// Writes files that belong together: every one under its temporary name, synced, and only then all of them renamed,
-/// one straight after the other. So a kill or a full disk leaves the old files, or the new ones, not some of each.
+/// one straight after the other, in their order. A full disk leaves the old files; a kill, or a rename that fails,
+/// between two renames leaves the first files new and the rest old, each of them whole. False if any step failed.
 [[nodiscard]] bool writeFiles(std::span<const FileBytes> files);
 
 /// Removes the temporary files that writes which were cut short, by a kill or a crash, left in a folder. For the start

@@ -8,6 +8,8 @@
 namespace app {
 
 bool UnsavedWork::save(Keepsake keepsake) {
+    // A file that could not even be made would only stand, empty, in the place of the one on the disk.
+    if (!isMade(keepsake)) return false;
     const std::string key = keepsake.key;
     waiting_.insert_or_assign(key, std::move(keepsake));
     retry();
@@ -26,10 +28,13 @@ const std::string* UnsavedWork::waiting(const std::filesystem::path& file) const
     return nullptr;
 }
 
+bool UnsavedWork::isMade(const Keepsake& keepsake) {
+    return std::ranges::none_of(keepsake.files, [](const auto& file) { return file.second.empty(); });
+}
+
 bool UnsavedWork::write(const Keepsake& keepsake) {
-    const bool made = std::ranges::none_of(keepsake.files, [](const auto& file) { return file.second.empty(); });
     // Until the key is on the disk, files there count for nothing, so they go first.
-    return made && engine::writeFiles(keepsake.files) && engine::store().write(keepsake.key, keepsake.value);
+    return engine::writeFiles(keepsake.files) && engine::store().write(keepsake.key, keepsake.value);
 }
 
 UnsavedWork& unsavedWork() {

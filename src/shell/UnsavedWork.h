@@ -20,7 +20,8 @@ struct Keepsake {
 class UnsavedWork {
 public:
     /// Writes the files together and then the key, after whatever waits already. False if any of it failed: then the
-    /// keepsake waits, in the place of any older one with the same key.
+    /// keepsake waits, in the place of any older one with the same key. A keepsake with a file that is empty, because
+    /// it could not be made, is not kept at all.
     bool save(Keepsake keepsake);
     /// Tries again every keepsake that waits. False if some still wait.
     bool retry();
@@ -30,6 +31,7 @@ public:
     void forget() { waiting_.clear(); }
 
 private:
+    static bool isMade(const Keepsake& keepsake);
     static bool write(const Keepsake& keepsake);
 
     std::map<std::string, Keepsake> waiting_;
