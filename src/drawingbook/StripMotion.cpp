@@ -33,7 +33,6 @@ void StripMotion::turn(int pages) {
 void StripMotion::press(engine::Vec2 point) {
     if (isHeld()) return;
     dragPoint_ = dragLastPoint_ = point.x;
-    dragStartX_ = static_cast<int>(point.x);
     pressPoint_ = point;
     farthest_ = 0;
     state_ = stripTouched;
@@ -49,7 +48,8 @@ void StripMotion::drag(engine::Vec2 point) {
 StripMotion::Gesture StripMotion::release(engine::Vec2 point) {
     if (!isHeld()) return Gesture::none;
     farthest_ = std::max(farthest_, glm::distance(pressPoint_, point));
-    const int travel = static_cast<int>(point.x) - dragStartX_;
+    // In whole points, as a swipe has always been measured.
+    const int travel = static_cast<int>(point.x) - static_cast<int>(pressPoint_.x);
     if (std::abs(travel) >= swipeThreshold_) {
         turn(travel < 0 ? 1 : -1);
         return Gesture::swipe;

@@ -47,7 +47,6 @@ private:
     int page_;
     float stripX_;
     StripState state_ = stripIdle;
-    int dragStartX_ = 0;
     /// The finger's x now, and the x that the strip has followed up to. Only whole points are followed; the rest is
     /// carried over to the next frame, so that a slow finger is not lost at a high frame rate.
     float dragPoint_ = 0, dragLastPoint_ = 0;

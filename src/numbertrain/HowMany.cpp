@@ -44,13 +44,13 @@ void GameTwo::makeAnimals(const HowManyDraw& draw) {
 void GameTwo::askHowMany() {
     const Color color = SevenColorTable::entries.at(randomBelow(SevenColorTable::count));
     const Language language = status().getLanguage();
-    const HowManyQuestion asked = howManyQuestion(roundAnimalKind_, language);
+    const std::string asked = howManyQuestion(roundAnimalKind_, language);
     const auto question = roundLayer->add(
-        outlinedLabel(asked.text, questionSize(), color, questionOutline, questionPlace()), questionZ, questionTag);
+        outlinedLabel(asked, questionSize(), color, questionOutline, questionPlace()), questionZ, questionTag);
     question->scale.x = questionStretch[language];
 
     // The icon stands in the middle of the blanks, between the ink of the words and of the mark.
-    const Image drawn = assets().font("fonts/kgb.ttf", questionSize(), questionOutline).shape(asked.text);
+    const Image drawn = assets().font("fonts/kgb.ttf", questionSize(), questionOutline).shape(asked);
     const float middle = (middleOfBlanks(drawn) - 0.5F) * question->size.x;
     const Vec2 iconPlace = question->position + Vec2(middle * questionStretch[language], 0);
     const auto icon = roundLayer->add(Sprite::create(animalBodyImage(roundAnimalKind_), iconPlace), questionZ, iconTag);

@@ -15,11 +15,10 @@ constexpr std::string_view blanks = "      ";
 
 } // namespace
 
-HowManyQuestion howManyQuestion(AnimalKind kind, Language language) {
+std::string howManyQuestion(AnimalKind kind, Language language) {
     const Asking& asking = askingWords[language];
-    std::string words(animalGender(kind, language) == Gender::feminine ? asking.feminine : asking.masculine);
-    std::string text = fmt::format("{}{}{}", words, blanks, HowManyQuestion::mark);
-    return {std::move(words), std::move(text)};
+    return fmt::format("{}{}?", animalGender(kind, language) == Gender::feminine ? asking.feminine : asking.masculine,
+                       blanks);
 }
 
 float middleOfBlanks(const engine::Image& text) {

@@ -6,14 +6,8 @@
 
 namespace app {
 
-struct HowManyQuestion {
-    /// "¿Cuántas      ?": the words, the blanks and the mark.
-    std::string words, text;
-    static constexpr std::string_view mark = "?";
-};
-
-/// The Spanish words agree with the animal's name.
-HowManyQuestion howManyQuestion(AnimalKind kind, Language language);
+/// "¿Cuántas      ?": the words, the blanks and the mark. The Spanish words agree with the animal's name.
+std::string howManyQuestion(AnimalKind kind, Language language);
 
 /// Where the middle of the widest run of empty columns lies in a drawn text, as a share of its width from the left.
 float middleOfBlanks(const engine::Image& text);

@@ -59,9 +59,9 @@ TEST(AnimalWords, AgreeWithEveryKindInEveryLanguage) {
             EXPECT_EQ(NumberWordTable::voice(1, language, animalGender(kind, language)), voiceOfOne.at(one[language]));
 
         const bool feminine = article(spanish) == "una";
-        EXPECT_EQ(howManyQuestion(kind, languageSpanish).text, feminine ? "¿Cuántas      ?" : "¿Cuántos      ?");
-        EXPECT_EQ(howManyQuestion(kind, languageEnglish).text, "How many      ?");
-        EXPECT_EQ(howManyQuestion(kind, languageFrench).text, "Combien      ?");
+        EXPECT_EQ(howManyQuestion(kind, languageSpanish), feminine ? "¿Cuántas      ?" : "¿Cuántos      ?");
+        EXPECT_EQ(howManyQuestion(kind, languageEnglish), "How many      ?");
+        EXPECT_EQ(howManyQuestion(kind, languageFrench), "Combien      ?");
 
         // French says a plural like its singular, but for the horses.
         for (const auto language : allLanguages) {

@@ -23,7 +23,7 @@ constexpr app::ByLanguage<const char*> languageKeys{"english", "spanish", "frenc
 
 /// A train names a car every second, so what it says should end in time for a breath before the next, and at the most
 /// still be dying away for the first tenth of a second of it. A counted animal is named 0.7 s after its number begins,
-/// or once a longer number has ended. No train says a plural, which is never hurried.
+/// or once a longer number has ended. No train says a plural, which is hurried only past 1.5 s, as none is today.
 constexpr Pace trainPace{.aim = 0.92, .most = 1.1}, numberPace{.aim = 0.7, .most = trainPace.most},
     pluralPace{.aim = 1.5, .most = 1.5};
 
