@@ -1,8 +1,5 @@
 #include "Book.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
+#include "support/Limits.h"
 
 namespace app {
 namespace {
@@ -155,23 +152,6 @@ TEST(SavedPaintings, AThumbnailThatAKillLeftBehindItsPaintingIsMadeAgain) {
     book.goTo(sceneDrawingBook);
     EXPECT_GT(paintedPixels(book.thumbnailShown()), 0);
 }
-
-/// Lets no file that the process writes grow beyond a size, while it lasts.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit tight{bytes, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &usual_); }
-
-private:
-    rlimit usual_{};
-};
 
 class Keeping : public TestWithParam<PlatformType> {};
 INSTANTIATE_TEST_SUITE_P(, Keeping, Values(platform2048, platform960), screenName);

@@ -1,22 +1,15 @@
 #include "Book.h"
+#include "support/Limits.h"
 
 namespace support {
 namespace {
 
 using namespace engine;
 
-/// Runs a frame and, as the frame loop does, draws it only if its picture changed. Either way the window must then
-/// hold the whole picture.
+/// Runs a frame and draws it as the frame loop does.
 bool frameDrawn(Book& book) {
     book.frame();
-    auto& engine = Engine::current();
-    const auto window = [&] { return renderer().readWindow(engine.window->size()); };
-    const bool drew = engine.draw();
-    const Image held = window();
-    renderer().forgetWindow();
-    engine.draw();
-    EXPECT_EQ(held, window()) << "the window shows an older picture";
-    return drew;
+    return drawAsTheFrameLoopDoes();
 }
 
 /// Runs frames until one has nothing new to draw.

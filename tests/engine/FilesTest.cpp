@@ -1,10 +1,8 @@
 #include "Rig.h"
 #include "engine/Speaker.h"
+#include "support/Limits.h"
 
 #include <SDL.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace engine {
 namespace {
@@ -83,14 +81,12 @@ TEST_F(Files, AWriteThatFailsHalfwaySaysSoAndLeavesTheOldFilesWhole) {
     put("file", "old");
     put("other", "old");
     const std::vector<FileBytes> both{{folder / "other", "new"}, {folder / "file", std::string(200, 'x')}};
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool written = writeFile(folder / "file", std::string(200, 'x'));
-    const bool bothWritten = writeFiles(both);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    bool written = false, bothWritten = false;
+    {
+        const support::FileSizeLimit limit(100);
+        written = writeFile(folder / "file", std::string(200, 'x'));
+        bothWritten = writeFiles(both);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_FALSE(bothWritten);
