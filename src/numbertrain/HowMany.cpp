@@ -45,8 +45,8 @@ void GameTwo::askHowMany() {
     const Color color = SevenColorTable::entries.at(randomBelow(SevenColorTable::count));
     const Language language = status().getLanguage();
     const std::string asked = howManyQuestion(roundAnimalKind_, language);
-    const auto question = roundLayer->add(
-        outlinedLabel(asked, questionSize(), color, questionOutline, questionPlace()), questionZ, questionTag);
+    const auto question = roundLayer->add(outlinedLabel(asked, questionSize(), color, questionOutline, questionPlace()),
+                                          questionZ, questionTag);
     question->scale.x = questionStretch[language];
 
     // The icon stands in the middle of the blanks, between the ink of the words and of the mark.

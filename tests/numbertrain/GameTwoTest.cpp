@@ -174,7 +174,8 @@ TEST(HowMany, AnimalsAndTheIconAnswerATouchAndDecideNothing) {
 
     // An answer on the heels of the icon waits until the icon's name has been said, and still gets its plural.
     const int count = player.count();
-    const std::string icons = player.animalWord(1), number = player.voiceBefore(count), plural = player.animalWord(count);
+    const std::string icons = player.animalWord(1), number = player.voiceBefore(count),
+                      plural = player.animalWord(count);
     const Vec2 card = player.card(player.cardOf(count)).position;
     player.touch(icon);
     player.down(card);
