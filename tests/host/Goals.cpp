@@ -67,12 +67,13 @@ bool tracePage(Player& player) {
 bool writeLesson(Player& player, std::mt19937& random) {
     constexpr int outlineLayer = 500, firstAnimal = 1001, mostAnimals = 20;
     if (player.shows("good.png") || tapOne(player, showing(player, "bal"), random)) return false;
+    // The press takes a frame, in which a success whose stamp has gone may move on to the next page.
+    if (!showing(player, "case.png").empty()) press(player, "btncrayon");
     if (player.childrenOf(outlineLayer).empty()) {
         tapEach(player, showing(player, "pic"));
         tapEach(player, childrenInSight(player, CountingPage::level, firstAnimal, mostAnimals));
         return false;
     }
-    if (!showing(player, "case.png").empty()) press(player, "btncrayon");
     write(player, shownWriting(player));
     return player.shows("good.png");
 }
