@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <ranges>
 
@@ -19,6 +20,25 @@ Rect inkedPart(const Image& image) {
         inked = inked.joined(Rect::between(Vec2(first - row.begin(), y), Vec2(end - row.begin(), y + 1)));
     }
     return inked;
+}
+
+/// Each pixel the mean of the four under it, the last row or column standing in for a missing one.
+Image halved(const Image& image) {
+    Image half(std::max(1, image.width() / 2), std::max(1, image.height() / 2));
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x) {
+            const int left = std::min(2 * x, image.width() - 1), right = std::min(2 * x + 1, image.width() - 1);
+            const int top = std::min(2 * y, image.height() - 1), bottom = std::min(2 * y + 1, image.height() - 1);
+            const std::array four{image.at(left, top), image.at(right, top), image.at(left, bottom),
+                                  image.at(right, bottom)};
+            const auto mean = [&](auto channel) {
+                int sum = 2;
+                for (const Color& pixel : four) sum += pixel.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+        }
+    return half;
 }
 
 } // namespace
@@ -56,9 +76,31 @@ void Texture::prepareToShrink() {
     if (shrinks_ || !smooth_ || !mayShrink || !anySizeShrinks) return;
     shrinks_ = true;
     changed();
+    // The smaller copies are made here rather than by the driver: the software one, once it has made them itself,
+    // takes an extra pass over the whole window in every frame that draws the texture.
+    Image level = pixels();
     glBindTexture(GL_TEXTURE_2D, name_);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    for (int index = 1; level.width() > 1 || level.height() > 1; ++index) {
+        level = halved(level);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width(), level.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels().data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+Image Texture::pixels() {
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    if (!framebuffer_) {
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    Image image(static_cast<int>(size_.x), static_cast<int>(size_.y));
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    return image;
 }
 
 void Texture::changed() {

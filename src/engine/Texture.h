@@ -40,6 +40,8 @@ private:
     friend class Renderer;
 
     void changed();
+    /// As they are on the card, in the order they were given; whatever is being drawn into stays so.
+    Image pixels();
 
     Vec2 size_;
     std::uint64_t version_ = 0;
