@@ -89,12 +89,7 @@ Renderer::~Renderer() {
 
 void Renderer::bind(Texture* target) {
     target_ = target;
-    if (target && !target->framebuffer_) {
-        glGenFramebuffers(1, &target->framebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->name_, 0);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer_ : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer() : 0);
 }
 
 void Renderer::project(Vec2 size, bool topRowFirst) {

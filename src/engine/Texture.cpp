@@ -91,16 +91,23 @@ void Texture::prepareToShrink() {
 Image Texture::pixels() {
     GLint drawing = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
-    if (!framebuffer_) {
-        glGenFramebuffers(1, &framebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
     Image image(static_cast<int>(size_.x), static_cast<int>(size_.y));
     glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
     return image;
+}
+
+unsigned Texture::framebuffer() {
+    if (!framebuffer_) {
+        GLint drawing = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    }
+    return framebuffer_;
 }
 
 void Texture::changed() {

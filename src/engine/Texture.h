@@ -42,6 +42,8 @@ private:
     void changed();
     /// As they are on the card, in the order they were given; whatever is being drawn into stays so.
     Image pixels();
+    /// For drawing into the texture or reading it back, made at first need; the binding stays as it was.
+    unsigned framebuffer();
 
     Vec2 size_;
     std::uint64_t version_ = 0;
