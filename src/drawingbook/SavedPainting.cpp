@@ -68,9 +68,10 @@ std::filesystem::path SavedPainting::file(std::string_view stem) const {
 Ref<Sprite> SavedPainting::load(std::string_view stem, int side) const {
     const auto path = file(stem);
     std::optional<Image> image;
+    // With no key at all, as after the settings were damaged, the files decide: a whole one of the right size counts.
     if (const std::string* waiting = unsavedWork().waiting(path))
         image = Image::decode(*waiting);
-    else if (store().integer(key(), 0) == saved)
+    else if (store().integer(key(), saved) == saved)
         image = Image::decode(readFile(path).value_or(""));
     if (!image || image->width() != side || image->height() != side) return nullptr;
     return Sprite::ofImage(std::move(*image), path.filename());

@@ -17,7 +17,7 @@ public:
     explicit SavedPainting(int picture) : picture_(picture) {}
 
     /// The saved painting, or plain white if there is none or it is damaged. A painting that the disk has not taken
-    /// yet counts as saved.
+    /// yet counts as saved, and so does one whose key was lost with the settings while its file is whole.
     Ref<Sprite> background() const;
     /// The same for the thumbnail, with the stock one in place of white. One that is missing or older than its
     /// painting is made again from the painting.

@@ -1,6 +1,7 @@
 #include "engine/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,10 +12,11 @@
 namespace engine {
 namespace {
 
-constexpr auto temporarySuffix = ".tmp";
+constexpr std::string_view temporaryPrefix = ".", temporarySuffix = ".scribblemoor-part";
 
-std::filesystem::path temporaryOf(const std::filesystem::path& path) {
-    return path.string() + temporarySuffix;
+bool isTemporary(const std::string& name) {
+    return name.size() > temporaryPrefix.size() + temporarySuffix.size() && name.starts_with(temporaryPrefix) &&
+           name.ends_with(temporarySuffix);
 }
 
 bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
@@ -31,6 +33,16 @@ bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
     return ::close(file) == 0 && whole;
 }
 
+/// A rename is only in the folder's entries, which a power cut can take back until they are synced too.
+bool syncFolderOf(const std::filesystem::path& path) {
+    const auto folder = path.parent_path();
+    const int file = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return false;
+    // Some file systems cannot sync a folder, and keep their entries safe in their own way.
+    const bool synced = ::fsync(file) == 0 || errno == EINVAL;
+    return ::close(file) == 0 && synced;
+}
+
 bool rename(const std::filesystem::path& from, const std::filesystem::path& to, IfExists ifExists) {
     if (ifExists == IfExists::fail) {
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
@@ -41,6 +53,11 @@ bool rename(const std::filesystem::path& from, const std::filesystem::path& to, 
 }
 
 } // namespace
+
+std::filesystem::path temporaryOf(const std::filesystem::path& path) {
+    return path.parent_path() /
+           (std::string(temporaryPrefix) + path.filename().string() + std::string(temporarySuffix));
+}
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::error_code error;
@@ -53,7 +70,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 
 bool writeFile(const std::filesystem::path& path, std::string_view bytes, IfExists ifExists) {
     const std::filesystem::path temporary = temporaryOf(path);
-    if (writeAndSync(temporary, bytes) && rename(temporary, path, ifExists)) return true;
+    if (writeAndSync(temporary, bytes) && rename(temporary, path, ifExists)) return syncFolderOf(path);
     ::unlink(temporary.c_str());
     return false;
 }
@@ -66,14 +83,30 @@ bool writeFiles(std::span<const FileBytes> files) {
                        });
     // Those that were renamed are not there any more.
     for (const auto& file : files) ::unlink(temporaryOf(file.first).c_str());
-    return whole;
+    return whole && std::ranges::all_of(files, [](const FileBytes& file) { return syncFolderOf(file.first); });
 }
 
 void removeUnfinishedWrites(const std::filesystem::path& folder) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.is_regular_file(error) && entry.path().filename().string().ends_with(temporarySuffix))
+        if (entry.is_regular_file(error) && isTemporary(entry.path().filename()))
             std::filesystem::remove(entry.path(), error);
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    const auto path = folder / ".scribblemoor-lock";
+    file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (file_ < 0) file_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file_ < 0) return;
+    while (::flock(file_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        held_ = errno != EWOULDBLOCK;
+        break;
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (file_ >= 0) ::close(file_);
 }
 
 } // namespace engine

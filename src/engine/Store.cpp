@@ -10,9 +10,12 @@
 namespace engine {
 
 Store::Store(std::filesystem::path file) : file_(std::move(file)) {
-    const std::string xml = readFile(file_).value_or("");
+    std::error_code error;
+    if (!std::filesystem::exists(file_, error)) return;
+    const auto xml = readFile(file_);
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size())) return;
+    damaged_ = !xml || !document.load_buffer(xml->data(), xml->size()) || !document.child("settings");
+    if (damaged_) return;
     for (const auto setting : document.child("settings").children("setting"))
         values_[setting.attribute("key").value()] = setting.attribute("value").value();
 }
@@ -42,7 +45,8 @@ bool Store::write(const std::string& key, bool value) {
     return flush();
 }
 
-bool Store::flush() const {
+bool Store::flush() {
+    if (damaged_ && !keepDamaged()) return false;
     pugi::xml_document document;
     auto settings = document.append_child("settings");
     for (const auto& [key, value] : values_) {
@@ -53,6 +57,18 @@ bool Store::flush() const {
     std::ostringstream xml;
     document.save(xml, "  ");
     return writeFile(file_, xml.view());
+}
+
+bool Store::keepDamaged() {
+    std::error_code error;
+    for (int count = 1; count < 1000; ++count) {
+        const std::filesystem::path kept = file_.string() + ".damaged" + (count > 1 ? std::to_string(count) : "");
+        if (std::filesystem::exists(kept, error) || error) continue;
+        std::filesystem::rename(file_, kept, error);
+        damaged_ = static_cast<bool>(error);
+        return !damaged_;
+    }
+    return false;
 }
 
 } // namespace engine

@@ -10,7 +10,8 @@ namespace engine {
 
 class Store {
 public:
-    /// A file that is missing or damaged gives an empty store.
+    /// A file that is missing or damaged gives an empty store. A damaged one is kept beside under another name before
+    /// anything is written in its place, so that what it held can still be found.
     explicit Store(std::filesystem::path file);
 
     /// `fallback` if the key is absent, or holds anything but a whole number from `least` to `most`.
@@ -22,9 +23,12 @@ public:
     bool write(const std::string& key, bool value);
 
 private:
-    bool flush() const;
+    bool flush();
+    /// Moves the damaged file out of the way, under a name that no earlier one has.
+    bool keepDamaged();
 
     std::filesystem::path file_;
+    bool damaged_ = false;
     std::map<std::string, std::string> values_;
 };
 

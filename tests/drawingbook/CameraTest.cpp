@@ -147,7 +147,8 @@ TEST(Camera, AnnouncesNothingButAWholeNewPicture) {
     for (const auto& trouble : std::initializer_list<Trouble>{
              {"cut short", nothing, [] { fs::resize_file(Book::file(composed), 500); }, 2},
              {"gone", nothing, [] { fs::remove(Book::file(composed)); }, 2},
-             {"still the earlier one", [] { fs::create_directory(Book::file(composed) += ".tmp"); }, nothing, 2},
+             {"still the earlier one", [] { fs::create_directory(engine::temporaryOf(Book::file(composed))); }, nothing,
+              2},
              {"no storage root", nothing, [&] { offerRoot({}); }, 2},
              {"no folder", nothing, [&] { offerRoot(Book::file("nowhere").string()); }, 3},
          }) {

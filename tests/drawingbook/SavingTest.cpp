@@ -108,7 +108,7 @@ TEST(SavedPaintings, NothingTouchesAPictureInFlight) {
 
 TEST(SavedPaintings, TheKeyIsSetOnlyOnceTheSettingsAreWrittenAndThenPointsToAWholeSave) {
     const Scratch data;
-    const fs::path obstacle = data / "settings.xml.tmp";
+    const fs::path obstacle = engine::temporaryOf(data / "settings.xml");
     Image painted;
     {
         Book book({.data = data.path()});

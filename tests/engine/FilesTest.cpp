@@ -72,9 +72,19 @@ TEST_F(Files, TheStoreGivesBackWhatWasWrittenAndDefaultsForAnythingElse) {
     EXPECT_TRUE(again.boolean("done", false));
     EXPECT_FALSE(again.boolean("size", false));
 
+    // A damaged file gives the defaults, and is kept beside, once and under a name of its own, at the first write.
     const std::string whole = readFile(folder / "settings.xml").value();
-    put("settings.xml", whole.substr(0, whole.size() - 5));
-    EXPECT_EQ(Store(folder / "settings.xml").integer("size", 1), 1);
+    for (const auto& [damage, kept] : {std::pair{whole.substr(0, whole.size() - 5), "settings.xml.damaged"},
+                                       {std::string("<other/>"), "settings.xml.damaged2"}}) {
+        put("settings.xml", damage);
+        Store damaged(folder / "settings.xml");
+        EXPECT_EQ(damaged.integer("size", 1), 1);
+        EXPECT_EQ(readFile(folder / "settings.xml"), damage);
+        EXPECT_TRUE(damaged.write("size", 2));
+        EXPECT_EQ(readFile(folder / kept), damage);
+        EXPECT_EQ(Store(folder / "settings.xml").integer("size", 1), 2);
+    }
+    EXPECT_EQ(readFile(folder / "settings.xml.damaged"), whole.substr(0, whole.size() - 5));
 }
 
 TEST_F(Files, AWriteThatFailsHalfwaySaysSoAndLeavesTheOldFilesWhole) {
