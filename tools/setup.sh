@@ -3,7 +3,7 @@
 build_packages=(
     g++ cmake ninja-build pkgconf
     # The app
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev libpng-dev libgles-dev libegl1 libegl-mesa0
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev libpng-dev libgles-dev libegl1 libegl-mesa0 libx11-dev
     libgl1-mesa-dri libpugixml-dev libglm-dev libfmt-dev libcli11-dev nlohmann-json3-dev
     # The bake: pictures
     librsvg2-dev libcairo2-dev libharfbuzz-dev woff2
@@ -11,7 +11,7 @@ build_packages=(
     asterisk-core-sounds-en-g722 asterisk-core-sounds-es-g722 asterisk-core-sounds-fr-g722 libspandsp-dev
     flite espeak-ng libfluidsynth-dev fluidr3mono-gm-soundfont libmp3lame-dev
 )
-test_packages=(libgtest-dev libgmock-dev libmpg123-dev xvfb xauth xdotool x11-apps imagemagick python3)
+test_packages=(libgtest-dev libgmock-dev libmpg123-dev xvfb xauth xfonts-base xdotool x11-apps imagemagick python3)
 
 fail() {
     echo "scribblemoor: $*" >&2

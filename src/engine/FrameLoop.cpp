@@ -1,13 +1,37 @@
 #include "engine/FrameLoop.h"
 
+#include "engine/DisplayLoss.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <thread>
 #include <utility>
 
 namespace engine {
+namespace {
+
+volatile std::sig_atomic_t endAsked = 0;
+
+void askToEnd(int /*signal*/) {
+    endAsked = 1;
+}
+
+} // namespace
+
+FrameLoop::FrameLoop(Engine& engine, Application& application) : engine_(engine), application_(application) {
+    // A terminal that closes (SIGHUP), a desktop that logs out (SIGTERM, often followed by SIGHUP) and Ctrl-C (SIGINT)
+    // end the loop as the window's close does, so that the work is kept before the program ends. One that comes again
+    // while the work is being kept changes nothing.
+    struct sigaction action {};
+    action.sa_handler = askToEnd;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGHUP, SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+    whenDisplayIsLost([&application] { application.onEnterBackground(); });
+}
 
 void FrameLoop::run() {
     using Clock = std::chrono::steady_clock;
@@ -15,11 +39,14 @@ void FrameLoop::run() {
     // After a stall the game goes on from where it stood, and does not rush through what it missed.
     constexpr double longestStep = 0.1;
 
+    // A signal does not wake the wait for an event, so the background looks at it ten times a second.
+    constexpr int backgroundWait = 100;
+
     auto last = Clock::now();
-    while (!closed_) {
+    while (!closed_ && !endAsked) {
         SDL_Event event;
         if (inBackground_) {
-            if (SDL_WaitEvent(&event)) handle(event);
+            if (SDL_WaitEventTimeout(&event, backgroundWait)) handle(event);
             last = Clock::now();
             continue;
         }

@@ -11,9 +11,10 @@ namespace engine {
 
 class FrameLoop {
 public:
-    FrameLoop(Engine& engine, Application& application) : engine_(engine), application_(application) {}
+    /// From here on SIGHUP, SIGTERM and SIGINT end the loop, and no longer the program.
+    FrameLoop(Engine& engine, Application& application);
 
-    /// Until the window is closed.
+    /// Until the window is closed or one of those signals comes.
     void run();
     void handle(const SDL_Event& event);
 

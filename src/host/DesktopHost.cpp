@@ -6,6 +6,7 @@
 #include "shell/AppShell.h"
 #include "shell/HostCalls.h"
 
+#include <SDL_messagebox.h>
 #include <SDL_misc.h>
 
 #include <iostream>
@@ -23,8 +24,17 @@ Engine makeEngine(const HostOptions& options) {
 
 } // namespace
 
+void showNotice(const std::string& text) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Scribblemoor", text.c_str(), nullptr);
+}
+
 DesktopHost::DesktopHost(HostOptions options)
-    : options_(std::move(options)), engine_(makeEngine(options_)), application_(makeApplication()) {
+    : options_(std::move(options)), engine_(makeEngine(options_)), lock_(engine_.writablePath),
+      application_(makeApplication()) {
+    if (!lock_.isHeld())
+        throw AlreadyOpen("Scribblemoor is open already, with the paintings in " + engine_.writablePath.string() +
+                          ". Only one copy at a time can keep them safe.");
     engine::removeUnfinishedWrites(engine_.writablePath);
     engine::removeUnfinishedWrites(picturesFolder(options_) / exportFolder);
     engine_.openWindow({"Scribblemoor", options_.screen, options_.fullscreen, options_.headless},

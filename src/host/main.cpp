@@ -15,10 +15,14 @@ int main(int argc, char** argv) try {
     std::signal(SIGXFSZ, SIG_IGN); // A file-size limit is then a failed write, like a full disk.
     app::DesktopHost host(options);
     host.launch();
-    // The window's close, SIGTERM and SIGINT all end the loop.
+    // The window's close, SIGHUP, SIGTERM and SIGINT all end the loop.
     engine::FrameLoop(host.engine(), host.application()).run();
     host.quit();
     return 0;
+} catch (const app::AlreadyOpen& error) {
+    std::cerr << "scribblemoor: " << error.what() << '\n';
+    app::showNotice(error.what()); // Started from a desktop, the line above is seen by nobody.
+    return 1;
 } catch (const std::exception& error) {
     std::cerr << "scribblemoor: " << error.what() << '\n';
     return 1;

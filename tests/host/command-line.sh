@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A bad option, no assets or no display each give one line and a failure, no sound card one line and no failure; the
-# same seed gives the same answers.
+# A bad option, no assets, no display or a data folder in use each give one line and a failure, no sound card one line
+# and no failure; the same seed gives the same answers.
 set -euo pipefail
 build=$1
 data=$(mktemp -d)
@@ -34,3 +34,22 @@ play() {
     printf 'wait 200\ntree\n' | "$build/scribblemoor-drive" --screen 960x640 --phone --data "$data" --seed "$1"
 }
 [[ $(play 1) == "$(play 1)" && $(play 1) != "$(play 2)" ]]
+
+# One data folder, one copy: a second app or drive tool refuses at once in one line, and touches nothing of the first's.
+shared=$data/shared
+mkdir "$data/shared" && mkfifo "$data/commands"
+"$build/scribblemoor-drive" --screen 960x640 --phone --data "$shared" <"$data/commands" >"$data/first" &
+first=$!
+exec 3>"$data/commands"
+answers() { # <how many the first copy has given>
+    for _ in {1..600}; do (($(wc -l <"$data/first") >= $1)) && return || sleep 0.1; done
+    echo "The first copy stopped answering" && exit 1
+}
+echo 'wait 1' >&3 && answers 1
+touch "$shared/.settings.xml.scribblemoor-part" # As if the first copy were writing it.
+refuses "open already" "$build/scribblemoor-drive" --screen 960x640 --phone --data "$shared"
+refuses "open already" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/scribblemoor" --data "$shared"
+[[ -e $shared/.settings.xml.scribblemoor-part ]] || { echo "The second copy removed the first one's file" && exit 1; }
+echo 'wait 1' >&3 && answers 2
+exec 3>&- && wait $first
+printf 'wait 1\n' | "$build/scribblemoor-drive" --screen 960x640 --phone --data "$shared" >/dev/null

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Paints in a real window and ends the app in each of the ways that a desktop has: the painting is saved whole. Run it
-# under xvfb-run.
+# Paints in a real window and ends the app in each of the ways that a desktop has, and a lost display: the painting is
+# saved whole. A second copy on the same folder refuses. Run it under xvfb-run.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -41,19 +41,73 @@ x.XFlush(display)
 END
 }
 
-for way in TERM INT close; do
-    open_app "$way"
+# Paints a stroke, and leaves the finger down on a second one if asked to.
+paint() { # [held]
     expect "the menu"
     tap 522 334 && expect "the drawing book"
     tap 244 240 && expect "the bee's page"
     drag 400 61 620 61 && expect "a stroke in the sky"
-    if [[ $way == close ]]; then close_window "$window"; else kill -$way $app; fi
-    wait $app || { echo "The app did not end well on $way" && exit 1; }
+    [[ ${1-} == held ]] || return 0
+    pointer 400 120 mousedown 1 && pointer 500 140 sleep 0.1 && pointer 620 160 sleep 0.3
+}
 
-    grep -qs '__qzsavedimagepadf04" value="1"' "$way/settings.xml" || { echo "No painting is saved after $way" && exit 1; }
+# <folder>: what was painted is saved whole, the stroke under the finger too where there was one.
+kept() {
+    grep -qs '__qzsavedimagepadf04" value="1"' "$1/settings.xml" || { echo "No painting is saved after $1" && exit 1; }
     for file in bigl_04.png savel_04.png; do
-        colour=$(convert "$way/$file" -colorspace HSL -channel G -separate -format '%[fx:int(100 * maxima)]' info:)
-        ((colour > 50)) || { echo "$file has no paint after $way" && exit 1; }
+        colour=$(convert "$1/$file" -colorspace HSL -channel G -separate -format '%[fx:int(100 * maxima)]' info:)
+        ((colour > 50)) || { echo "$file has no paint after $1" && exit 1; }
     done
+    if [[ $1 == *held* ]]; then
+        # The held stroke rises to the right, above the first one; the canvas starts 128 points from the left.
+        colour=$(convert "$1/bigl_04.png" -crop 80x40+410+590 -colorspace HSL -channel G -separate \
+            -format '%[fx:int(100 * maxima)]' info:)
+        ((colour > 50)) || { echo "The stroke under the finger is lost after $1" && exit 1; }
+    fi
+}
+
+# A terminal that is closed sends SIGHUP; a desktop that logs out may send SIGTERM and then SIGHUP.
+for way in TERM INT close HUP HUP-held TERM+HUP-held; do
+    open_app "$way"
+    paint "${way##*-}"
+    case $way in
+    close) close_window "$window" ;;
+    TERM+HUP-held) kill -TERM $app && kill -HUP $app ;;
+    *) kill -"${way%-held}" $app ;;
+    esac
+    wait $app || { echo "The app did not end well on $way" && exit 1; }
+    kept "$way"
 done
+
+# The display goes away, here by ending the X server that the window is on.
+own_display=$(mktemp)
+Xvfb -displayfd 4 -screen 0 1280x900x24 4>"$own_display" 2>/dev/null &
+server=$!
+for _ in {1..100}; do [[ -s $own_display ]] && break || sleep 0.1; done
+(
+    export DISPLAY=:$(<"$own_display")
+    open_app lost-held
+    paint held
+    kill $server
+    if wait $app; then echo "The app went on without a display" && exit 1; fi
+    kept lost-held
+)
+grep -q "the display has gone away" errors || { echo "The app did not say why it ended" && exit 1; }
+
+# A second copy on the same folder refuses at once, and tells whoever sits at the display in a small window.
+open_app second && expect "the menu"
+env SDL_AUDIODRIVER=dummy "$build/scribblemoor" --data second 2>refused &
+second=$!
+for _ in {1..300}; do
+    # The notice has a name but, unlike the app's window, no class.
+    notice=$(xwininfo -root -tree | awk '/"Scribblemoor": \(\)/ { print $1 }')
+    [[ -n $notice ]] && break || sleep 0.1
+done
+[[ -n $notice ]] || { echo "The second copy showed no notice" && exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$notice")"
+xdotool mousemove --window "$notice" $((WIDTH / 2)) $((HEIGHT - 28)) click 1 # Its button.
+wait $second && { echo "A second copy ran on the same folder" && exit 1; }
+grep -q "open already" refused || { echo "The second copy did not say why: $(<refused)" && exit 1; }
+expect "the menu, still" && kill -TERM $app && wait $app
+
 if grep -i missing errors; then exit 1; fi
