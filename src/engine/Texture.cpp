@@ -22,7 +22,8 @@ Rect inkedPart(const Image& image) {
     return inked;
 }
 
-/// Each pixel the mean of the four under it, the last row or column standing in for a missing one.
+} // namespace
+
 Image halved(const Image& image) {
     Image half(std::max(1, image.width() / 2), std::max(1, image.height() / 2));
     for (int y = 0; y < half.height(); ++y)
@@ -40,8 +41,6 @@ Image halved(const Image& image) {
         }
     return half;
 }
-
-} // namespace
 
 std::shared_ptr<Texture> Texture::create(Image image) {
     for (Color& pixel : image.pixels())

@@ -51,4 +51,9 @@ private:
     bool smooth_ = true, shrinks_ = false;
 };
 
+/// The next smaller copy of a picture's premultiplied pixels: each side halved and rounded down, but never below 1.
+/// Each pixel is the mean of the two by two pixels from twice its column and row, channel by channel, a half rounded
+/// up. So an odd side's last column or row is left out, and a side of 1 counts its only column or row twice.
+Image halved(const Image& image);
+
 } // namespace engine

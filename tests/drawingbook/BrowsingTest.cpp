@@ -1,4 +1,5 @@
 #include "Book.h"
+#include "drawingbook/PictureWordTable.h"
 
 namespace app {
 namespace {
@@ -114,8 +115,10 @@ TEST(PageStrip, TheWordsAreInTheChosenLanguageAndClearOfEachOther) {
     for (const auto& [language, zipper] : {std::pair{1, "Zipper"}, {2, "Cremallera"}, {3, "Zip"}}) {
         Book book({.settings = {{"qzlanguage", language}}});
         EXPECT_EQ(book.tagged(452)->text, zipper);
-        for (const auto& node : book.childrenOf(strip))
-            EXPECT_TRUE(node.text.empty() || node.box.width < 268) << node.text;
+        const auto inStrip = book.childrenOf(strip);
+        EXPECT_EQ(std::ranges::count_if(inStrip, [](const auto& node) { return !node.text.empty(); }),
+                  PictureWordTable::pictureCount);
+        for (const auto& node : inStrip) EXPECT_TRUE(node.text.empty() || node.box.width < 268) << node.text;
     }
 }
 

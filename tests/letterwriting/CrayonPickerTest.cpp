@@ -32,7 +32,9 @@ TEST(CrayonPicker, ANewCrayonSticksOutColoursLaterStrokesAndIsKept) {
         tapCrayon(child, blueTag);
         child.expectCues(1.6, {{"selectcolor.mp3", 0}, {"button.mp3", 1}});
         EXPECT_NEAR(child.box(blueTag).x, child.box(yellowTag).x - 40, 0.01);
-        for (const auto& node : child.childrenOf(1100)) EXPECT_GE(node.box.x, 960) << node.image;
+        const auto picker = child.childrenOf(1100);
+        EXPECT_THAT(picker, Contains(Field(&drive::NodeView::tag, caseTag)));
+        for (const auto& node : picker) EXPECT_GE(node.box.x, 960) << node.image;
         child.tap({480, 60});
         EXPECT_EQ(child.inkAt({480, 60}), blue);
         EXPECT_EQ(child.inkAt(spot), yellow);

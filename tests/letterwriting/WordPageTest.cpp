@@ -1,4 +1,5 @@
 #include "Pupil.h"
+#include "letterwriting/AlphabetTable.h"
 #include "letterwriting/WordLayout.h"
 
 namespace app {
@@ -129,7 +130,9 @@ TEST_P(WordPages, ShowEveryWordWholeAndApartFromTheRest) {
             }
         };
         for (const auto& [layer, toggle] : {std::pair{900, "btnupper"}, {1000, "btnlower"}}) {
-            for (const auto& balloon : child.childrenOf(layer)) {
+            const auto balloons = child.childrenOf(layer);
+            EXPECT_THAT(balloons, SizeIs(AlphabetTable::of(language).letterCount()));
+            for (const auto& balloon : balloons) {
                 child.choose(balloon.tag);
                 child.revealWords();
                 child.wait(0.5);

@@ -13,7 +13,7 @@ constexpr float wobble = 18, shortStop = 20;
 int rightTries() {
     static const int tries = [] {
         const char* value = std::getenv("SCRIBBLEMOOR_HANDWRITING_TRIES");
-        return value ? std::stoi(value) : 1;
+        return value ? std::max(1, std::stoi(value)) : 1;
     }();
     return tries;
 }
@@ -67,25 +67,42 @@ void expectFairVerdicts(Player& player, unsigned& seed) {
             const auto verdicts = verdictsOn(player, stoppedShort(writing, shortStop), {speed, wobble, ++seed});
             accepted += verdicts == std::vector<std::string>{"correct.mp3"};
         }
-        EXPECT_GE(accepted, rightTries() * 99 / 100) << speed << " points a second";
+        // One in a hundred may be refused; in fewer tries, none.
+        EXPECT_LE(rightTries() - accepted, rightTries() / 100) << speed << " points a second";
         if (rightTries() > 1) fmt::print("{} at {}: {} of {}\n", outline.image, speed, accepted, rightTries());
     }
-    for (const auto& mistake : mistakesOf(writing, otherStyleOf(outline.image, outline.box)))
+    const auto mistakes = mistakesOf(writing, otherStyleOf(outline.image, outline.box));
+    EXPECT_FALSE(mistakes.empty());
+    for (const auto& mistake : mistakes)
         EXPECT_THAT(verdictsOn(player, mistake.writing, {Hand::quick, wobble, ++seed}),
                     testing::Not(testing::Contains("correct.mp3")))
             << mistake.name;
 }
 
-/// A touch that begins on a word or a button draws nothing, and one that ends on a word is not judged.
-void expectStrokesClearOfControls(const Player& player) {
+struct Controls {
+    int words = 0, buttons = 0;
+};
+
+/// A touch that begins on a word or a button draws nothing, and one that ends on a word is not judged. Gives what it
+/// found to keep clear of.
+Controls expectStrokesClearOfControls(const Player& player) {
     const auto writing = shownWriting(player);
+    EXPECT_FALSE(writing.empty());
+    Controls found;
     for (const auto& node : player.tree()) {
-        if (!node.shown || (node.parent != wordColumnTag && !node.image.starts_with("btn"))) continue;
+        if (!node.shown) continue;
+        if (node.parent == wordColumnTag)
+            ++found.words;
+        else if (node.image.starts_with("btn"))
+            ++found.buttons;
+        else
+            continue;
         const engine::Rect reach{node.box.x - wobble, node.box.y - wobble, node.box.width + 2 * wobble,
                                  node.box.height + 2 * wobble};
         for (const auto& stroke : writing)
             EXPECT_FALSE(reach.contains(stroke.front()) || reach.contains(stroke.back())) << node.image;
     }
+    return found;
 }
 
 ON_EVERY_SCREEN(HandwritingByTouch);
@@ -106,7 +123,7 @@ TEST_P(HandwritingByTouch, NumbersAreJudgedFairlyAndClearOfTheButtons) {
     unsigned seed = 100000 * GetParam();
     Player player(sceneWrite123, launchOn(GetParam()));
     forEachPage(player, firstBalloonTag, 21, [&](const std::string&) {
-        expectStrokesClearOfControls(player);
+        EXPECT_GT(expectStrokesClearOfControls(player).buttons, 0);
         expectFairVerdicts(player, seed);
     });
 }
@@ -116,7 +133,11 @@ TEST_P(HandwritingByTouch, LettersAreClearOfTheWordsAndTheButtons) {
     for (const auto language : allLanguages) {
         for (const int style : {1, 2}) {
             Player player(scenes[language], launchOn(GetParam(), style));
-            forEachLetter(player, language, [&](const std::string&) { expectStrokesClearOfControls(player); });
+            forEachLetter(player, language, [&](const std::string&) {
+                const auto found = expectStrokesClearOfControls(player);
+                EXPECT_GT(found.words, 0);
+                EXPECT_GT(found.buttons, 0);
+            });
         }
     }
 }

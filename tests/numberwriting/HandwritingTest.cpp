@@ -81,6 +81,7 @@ TEST(Handwritings, EveryScreenClassJudgesByTheSameCheckpoints) {
         const auto pages = everyPage(platform);
         for (std::size_t i = 0; i < pages.size(); ++i) {
             ASSERT_EQ(pages[i].boxes.size(), onTablet[i].boxes.size()) << pages[i].image << " on " << platform;
+            EXPECT_FALSE(pages[i].boxes.empty()) << pages[i].image;
             // As parts of the outline.
             for (std::size_t box = 0; box < pages[i].boxes.size(); ++box) {
                 EXPECT_THAT((pages[i].boxes[box].centre() - pages[i].outline.origin()) / pages[i].outline.size(),
@@ -108,7 +109,9 @@ TEST_P(Handwriting, AWobblyHandIsAcceptedAndAMistakeNever) {
                           rightTries * 99 / 100)
                     << "stopped short";
             }
-            for (const auto& mistake : mistakesOf(page.writing, page.otherStyle))
+            const auto mistakes = mistakesOf(page.writing, page.otherStyle);
+            EXPECT_FALSE(mistakes.empty());
+            for (const auto& mistake : mistakes)
                 EXPECT_EQ(timesAccepted(page, mistake.writing, hand, wrongTries), 0) << mistake.name;
         }
     }

@@ -71,7 +71,9 @@ TEST_P(TracingPages, EveryDotLiesOnItsLineAndClearOfButtons) {
         auto buttons = tracer.childrenOf(Tracer::thumbnailLayer);
         buttons.push_back(tracer.imageNode(sizedImage("btnhome")));
 
-        for (const auto& dot : tracer.dots()) {
+        const auto dots = tracer.dots();
+        EXPECT_FALSE(dots.empty()) << "page " << page;
+        for (const auto& dot : dots) {
             SCOPED_TRACE(fmt::format("page {}, dot {}", page, dot.tag));
             EXPECT_THAT(onLines, testing::Contains(IsNear(dot.box.centre(), 1)));
             EXPECT_TRUE(Rect::between(Vec2(0), designSize()).grown(-dot.box.width / 2).contains(dot.box.centre()));
@@ -111,7 +113,9 @@ TEST_P(TracingPages, NoDotOrLineLiesUnderABalloon) {
         tracer.openPage(page);
         const auto pictures = tracer.childrenOf(Tracer::backLayer);
         const auto lines = linesOnScreen(tracer);
-        for (const auto& node : tracer.childrenOf(Tracer::balloonLayer)) {
+        const auto balloons = tracer.childrenOf(Tracer::balloonLayer);
+        EXPECT_EQ(balloons.size(), TracePage::numbered(page).balloons.size()) << "page " << page;
+        for (const auto& node : balloons) {
             SCOPED_TRACE(fmt::format("page {}, balloon {}", page, node.tag));
             const Balloon balloon(node.box);
             for (const auto& dot : tracer.dots())
