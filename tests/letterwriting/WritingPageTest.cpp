@@ -40,13 +40,18 @@ TEST_P(WritingPages, ATapAnywhereOnTheDrawnDotCounts) {
         const auto outline = shownOutline(child);
         const auto writing = writingOf(outline.image, outline.box);
         const Vec2 dot = writing.back().front();
-        // How far the drawn dot reaches, read off the outline image along a row.
+        // How far the drawn dot reaches, read off the outline image along its row, on which nothing else is drawn.
         const auto image =
             engine::Image::decode(engine::readFile(BINARY_DIR "/assets/" + outline.image).value()).value();
         const float scale = outline.box.width / static_cast<float>(image.width());
         const glm::ivec2 centre((dot.x - outline.box.x) / scale, (outline.box.top() - dot.y) / scale);
         int reach = 0;
-        while (image.at(centre.x + reach + 1, centre.y).a > 0) ++reach;
+        for (int x = centre.x; x < image.width(); ++x)
+            if (image.at(x, centre.y).a > 0) reach = x - centre.x;
+        // Like the band of a stroke, the dot is clear inside its edge, where the ink shows.
+        int clear = 0;
+        for (int x = centre.x; x < centre.x + reach; ++x) clear += image.at(x, centre.y).a == 0 ? 1 : 0;
+        EXPECT_GT(clear, reach / 4) << outline.image;
         for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(0.7F, 0.7F)}) {
             SCOPED_TRACE(fmt::format("{} towards {}, {}", outline.image, way.x, way.y));
             child.press("btnera");

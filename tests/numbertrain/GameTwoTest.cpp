@@ -1,3 +1,5 @@
+#include "engine/Files.h"
+#include "engine/Image.h"
 #include "numbertrain/CountingBox.h"
 #include "numbertrain/NumberRounds.h"
 #include "numberwriting/AnimalWordTable.h"
@@ -259,6 +261,20 @@ TEST_P(CountingBoxLayout, EveryCountFitsAboveTheCardsAndATouchOnAnAnimalCountsOn
             const auto touched = [&](const auto& other) { return other->isAt(place.centre()); };
             EXPECT_EQ(std::ranges::count_if(box->children(), touched), 1) << count;
         }
+    }
+}
+
+TEST(CountingBox, TheEmptyBoxHasTheSameShapeTurnedAsTheNumberPageShowsIt) {
+    for (const char* file : {"numberbox.png", "numberbox2048.png"}) {
+        const auto image = engine::Image::decode(engine::readFile(BINARY_DIR "/assets/" + std::string(file)).value());
+        ASSERT_TRUE(image) << file;
+        ASSERT_EQ(image->width(), image->height()) << file;
+        const int side = image->width();
+        const auto solid = [&](int x, int y) { return image->at(x, y).a > 127; };
+        int differ = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) differ += solid(x, y) != solid(y, side - 1 - x) ? 1 : 0;
+        EXPECT_LT(differ, side * side / 100) << file;
     }
 }
 

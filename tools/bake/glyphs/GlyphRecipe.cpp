@@ -21,15 +21,18 @@ namespace {
 /// The drawing has colours for this many.
 constexpr std::size_t mostStrokes = 4;
 
-/// The radius of a stroke's numbered disc, in pixels, and of its white edge.
-constexpr float numberDiscRadius = 21.5F, discEdge = 1.5F;
+/// The radius of a stroke's numbered disc, in pixels.
+constexpr float numberDiscRadius = 21.5F;
+
+bool isDot(const Stroke& stroke) {
+    return stroke.size() == 1;
+}
 
 Variables variablesOf(const Outline& outline) {
     if (outline.strokes.size() > mostStrokes)
         throw std::runtime_error(fmt::format("{}: more than {} strokes", outline.text, mostStrokes));
-    Form lines;
-    std::ranges::copy_if(outline.strokes, std::back_inserter(lines),
-                         [](const Stroke& stroke) { return stroke.size() > 1; });
+    Form lines, dots;
+    std::ranges::partition_copy(outline.strokes, std::back_inserter(dots), std::back_inserter(lines), isDot);
     Variables variables{{"w", toText(outline.size.x)},
                         {"h", toText(outline.size.y)},
                         {"left", toText(boundsOf(outline.strokes).x)},
@@ -37,6 +40,9 @@ Variables variablesOf(const Outline& outline) {
                         {"middle_line", toText(outline.middleLine)},
                         {"baseline", toText(outline.baseline)},
                         {"strokes", pathOf(lines)},
+                        {"dots", pathOf(dots)},
+                        // The outline draws a dot as large as a tap on it may land from its centre.
+                        {"dot_reach", toText(dotReach)},
                         {"dashes", pathOf(outline.marks.dashes)},
                         {"count", std::to_string(outline.strokes.size())}};
     for (std::size_t i = 0; i < outline.strokes.size(); ++i) {
@@ -44,8 +50,8 @@ Variables variablesOf(const Outline& outline) {
         const auto start = outline.strokes[i][outline.marks.starts[i]];
         variables["x" + n] = toText(start.x);
         variables["y" + n] = toText(start.y);
-        // A dot is drawn as its numbered disc alone, as large as a tap on it may land from its centre.
-        variables["r" + n] = toText(outline.strokes[i].size() == 1 ? dotReach - discEdge : numberDiscRadius);
+        variables["r" + n] = toText(numberDiscRadius);
+        variables["dot" + n] = isDot(outline.strokes[i]) ? "1" : "0";
         auto& shafts = variables["shafts" + n];
         auto& heads = variables["heads" + n];
         for (const auto& arrow : outline.marks.arrows[i]) {
