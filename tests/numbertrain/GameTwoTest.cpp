@@ -3,6 +3,7 @@
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/NumberWordTable.h"
 #include "support/GamePlayer.h"
+#include "support/Voices.h"
 
 #include <utility>
 
@@ -250,8 +251,9 @@ TEST_P(CountingBoxLayout, EveryCountFitsAboveTheCardsAndATouchOnAnAnimalCountsOn
     Counter player(languageEnglish, GetParam());
     player.skipRounds(roundsBeforeBox);
     const Rect field = Rect::between({0, player.card(0).sceneBox().top()}, designSize());
+    VoiceLine voices(GamePlayer::game());
     for (int count = 0; count <= 20; ++count) {
-        const auto box = std::make_shared<CountingBox>(count, 1);
+        const auto box = std::make_shared<CountingBox>(count, 1, voices);
         EXPECT_THAT(box->children(), SizeIs(std::max(count, 1)));
         for (const auto& picture : box->children()) {
             const Rect place = picture->sceneBox();
@@ -278,6 +280,33 @@ TEST(CountingBox, EachAnimalIsCountedOnceAndThenStandsStill) {
     EXPECT_THAT(player.listen(8), IsEmpty()) << "Only a card ends the round.";
     player.answer(player.count());
     EXPECT_THAT(player.animals(), Each(Pointee(Property(&Node::hasActions, true))));
+}
+
+class CountingBoxAloud : public TestWithParam<CountingPace> {};
+INSTANTIATE_TEST_SUITE_P(, CountingBoxAloud, everyCountingPace(), paceName);
+
+TEST_P(CountingBoxAloud, EachTapIsAnsweredAtOnceByItsOwnNumberAndTheAnswerWaitsForEachVoice) {
+    const auto [language, interval] = GetParam();
+    Counter player(language);
+    player.skipRounds(roundsBeforeBox);
+    while (player.count() < 15) player.skipRounds(8);
+    const auto animals = player.animals();
+    std::vector<CountingTap> taps;
+    for (int counted = 0; const auto& animal : animals) {
+        if (counted > 0) player.wait(interval - 1.0 / 60); // A tap takes a frame.
+        player.touch(*animal);
+        taps.push_back({player.time(), player.voice(++counted)});
+    }
+    player.wait(interval);
+    const auto round = player.roundLayer().shared_from_this();
+    player.answer(player.count());
+    ASSERT_TRUE(player.waitUntil([&] { return !round->parent(); }));
+    const auto heard = heardVoices(player.takeEvents(), [](const std::string& sound) {
+        return !sound.starts_with("btn") && sound != "correct.mp3";
+    });
+    expectEachTapAnsweredAlone(taps, heard);
+    // Then the answer's number and the animal's name.
+    EXPECT_THAT(heard, SizeIs(animals.size() + 2));
 }
 
 } // namespace
