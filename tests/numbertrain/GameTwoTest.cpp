@@ -19,8 +19,8 @@ constexpr int roundsBeforeHowMany = 4, roundsBeforeBox = 6;
 /// A child who can count, and answers from what is said and shown.
 class Counter : public GamePlayer {
 public:
-    explicit Counter(Language language = languageEnglish, PlatformType platform = platform2048)
-        : GamePlayer(sceneGameTwo, {platform, {{"qzlanguage", language}}}), language(language) {}
+    explicit Counter(Language language = languageEnglish, PlatformType platform = platform2048, int sound = switchedOn)
+        : GamePlayer(sceneGameTwo, {platform, {{"qzlanguage", language}, {"qzmusic", sound}}}), language(language) {}
 
     static const auto& animals() { return game().child(animalLayerTag)->children(); }
     /// The picture of the animal in question; for zero, of the box.
@@ -280,6 +280,20 @@ TEST(CountingBox, EachAnimalIsCountedOnceAndThenStandsStill) {
     EXPECT_THAT(player.listen(8), IsEmpty()) << "Only a card ends the round.";
     player.answer(player.count());
     EXPECT_THAT(player.animals(), Each(Pointee(Property(&Node::hasActions, true))));
+}
+
+TEST(CountingBox, TheAnswerWaitsForALongNumberOnlyWhileSoundIsOn) {
+    for (const int sound : {switchedOn, switchedOff}) {
+        Counter player(languageSpanish, platform2048, sound);
+        player.skipRounds(roundsBeforeBox);
+        while (player.count() < 16) player.skipRounds(8);
+        const std::string number = player.voiceBefore(player.count());
+        // The name is due 0.7 s after the number.
+        const double wait = sound == switchedOn ? std::max(0.0, audio().lengthOf(number) + VoiceLine::breath - 0.7) : 0;
+        ASSERT_TRUE(sound == switchedOff || wait > 0) << number;
+        player.answer(player.count());
+        EXPECT_EQ(player.listen().back(), (Cue{5.9 + wait, nextRound})) << "sound " << sound;
+    }
 }
 
 class CountingBoxAloud : public TestWithParam<CountingPace> {};

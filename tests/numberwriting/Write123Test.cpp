@@ -1,6 +1,7 @@
 // Choosing, counting and writing numbers, by touch.
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/NumberWordTable.h"
+#include "numberwriting/VoiceLine.h"
 #include "support/Voices.h"
 #include "support/Writing.h"
 
@@ -166,6 +167,20 @@ TEST(CountingPage, AQuickFirstCountCutsTheNumberThatOpenedThePageShort) {
     EXPECT_EQ(heard[1].name, "neng01.mp3");
     EXPECT_NEAR(heard[1].start, tapped + 1.0 / 60, 1e-6);
     EXPECT_NEAR(heard[0].end, heard[1].start + Audio::cutFade, 1.0 / 60);
+}
+
+TEST(CountingPage, TheFinaleWaitsForALongNumberOnlyWhileSoundIsOn) {
+    for (const int sound : {switchedOn, switchedOff}) {
+        Child child({.settings = {{"qzlanguage", languageSpanish}, {"qzmusic", sound}}});
+        child.choose(17);
+        const std::string number = NumberWordTable::voice(17, languageSpanish, animalGender(child.animalKind(), languageSpanish));
+        ASSERT_GT(audio().lengthOf(number) + VoiceLine::breath, 0.7) << "The name is due 0.7 s after the number.";
+        for (int i = 0; i < 17; ++i) child.tapTagged(tagFirstAnimal + i);
+        const double counted = child.time();
+        ASSERT_TRUE(child.waitUntil([&] { return child.shows("17.png"); }, 9));
+        const double wait = sound == switchedOn ? audio().lengthOf(number) + VoiceLine::breath - 0.7 : 0;
+        EXPECT_NEAR(child.time() - counted, 6.0 + wait, 2.0 / 60) << "sound " << sound;
+    }
 }
 
 class CountingAloud : public TestWithParam<CountingPace> {};
