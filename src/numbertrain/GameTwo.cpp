@@ -108,8 +108,8 @@ void GameTwo::concludeAnimals(const AnimalTimeline& timeline) {
     // An answer chosen while the icon's name or the last count is still being said waits for it, and all that follows
     // moves with it.
     const auto lead = static_cast<float>(voices_.waitFor(timeline.number));
-    const auto wait =
-        lead + (named ? static_cast<float>(VoiceLine::waitAfter(firstVoice, timeline.animalWord - timeline.number)) : 0);
+    const double nameWait = named ? VoiceLine::waitAfter(firstVoice, timeline.animalWord - timeline.number) : 0;
+    const float wait = lead + static_cast<float>(nameWait);
     concludeCards({.firstVoice = timeline.number + lead, .nextRound = timeline.nextRound + wait});
     if (named) scheduleOnce(&GameTwo::playSound4, timeline.animalWord + wait);
     if (timeline.cheer) scheduleOnce(&GameTwo::sucSound, *timeline.cheer + wait);

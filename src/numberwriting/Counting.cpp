@@ -5,7 +5,6 @@
 #include "numberwriting/ByCount.h"
 #include "numberwriting/NumberWordTable.h"
 
-
 namespace app {
 namespace {
 

@@ -161,7 +161,8 @@ TEST(CountingPage, AQuickFirstCountCutsTheNumberThatOpenedThePageShort) {
     child.tapTagged(tagFirstAnimal);
     const double tapped = child.time();
     child.wait(1);
-    const auto heard = heardVoices(child.takeEvents(), [](const std::string& sound) { return sound.starts_with("neng"); });
+    const auto heard =
+        heardVoices(child.takeEvents(), [](const std::string& sound) { return sound.starts_with("neng"); });
     ASSERT_THAT(heard, SizeIs(2));
     EXPECT_EQ(heard[0].name, "neng02.mp3");
     EXPECT_EQ(heard[1].name, "neng01.mp3");
@@ -173,7 +174,8 @@ TEST(CountingPage, TheFinaleWaitsForALongNumberOnlyWhileSoundIsOn) {
     for (const int sound : {switchedOn, switchedOff}) {
         Child child({.settings = {{"qzlanguage", languageSpanish}, {"qzmusic", sound}}});
         child.choose(17);
-        const std::string number = NumberWordTable::voice(17, languageSpanish, animalGender(child.animalKind(), languageSpanish));
+        const std::string number =
+            NumberWordTable::voice(17, languageSpanish, animalGender(child.animalKind(), languageSpanish));
         ASSERT_GT(audio().lengthOf(number) + VoiceLine::breath, 0.7) << "The name is due 0.7 s after the number.";
         for (int i = 0; i < 17; ++i) child.tapTagged(tagFirstAnimal + i);
         const double counted = child.time();
