@@ -41,6 +41,19 @@ void Audio::openSpeaker() {
 
 void Audio::advance(double seconds) {
     if (!musicPaused_) musicLeft_ -= seconds;
+    if (effectsPaused_) return;
+    // What is left of a frame's length after many frames is not quite 0.
+    constexpr double ended = 1e-9;
+    for (auto it = sounding_.begin(); it != sounding_.end();) {
+        Sounding& effect = it->second;
+        effect.left -= seconds;
+        if (effect.left > ended) {
+            ++it;
+            continue;
+        }
+        if (effect.fading) journal_.note("effect-stop", effect.name);
+        it = sounding_.erase(it);
+    }
 }
 
 double Audio::lengthOf(const std::string& name) {
@@ -84,10 +97,27 @@ void Audio::setMusicVolume(float volume) {
     if (speaker_) speaker_->setMusicVolume(volume);
 }
 
-void Audio::playEffect(const std::string& name) {
-    if (lengthOf(name) == 0) return;
-    if (speaker_) speaker_->playEffect(assets_.path(name));
+EffectId Audio::playEffect(const std::string& name) {
+    const double length = lengthOf(name);
+    if (length == 0) return 0;
+    const EffectId effect = ++lastEffect_;
+    sounding_.emplace(effect, Sounding{name, length});
+    if (speaker_) speaker_->playEffect(assets_.path(name), effect);
     journal_.note("effect", name);
+    return effect;
+}
+
+void Audio::stopEffect(EffectId effect, double fadeSeconds) {
+    const auto found = sounding_.find(effect);
+    // One that would end within the fade ends by itself.
+    if (found == sounding_.end() || found->second.fading || found->second.left <= fadeSeconds) return;
+    found->second = {found->second.name, fadeSeconds, true};
+    if (speaker_) speaker_->fadeOutEffect(effect, fadeSeconds);
+}
+
+double Audio::effectLeft(EffectId effect) const {
+    const auto found = sounding_.find(effect);
+    return found == sounding_.end() ? 0 : found->second.left;
 }
 
 void Audio::preloadEffect(const std::string& name) {
@@ -103,10 +133,12 @@ void Audio::setEffectsVolume(float volume) {
 }
 
 void Audio::pauseEffects() {
+    effectsPaused_ = true;
     if (speaker_) speaker_->pauseEffects(true);
 }
 
 void Audio::resumeEffects() {
+    effectsPaused_ = false;
     if (speaker_) speaker_->pauseEffects(false);
 }
 

@@ -7,8 +7,14 @@ namespace engine {
 
 class Speaker;
 
+/// One play of an effect, to cut it short by; 0 for none.
+using EffectId = unsigned;
+
 class Audio {
 public:
+    /// Long enough that a cut voice does not click, short enough that it is not heard under the next one.
+    static constexpr double cutFade = 0.03;
+
     Audio(Assets& assets, Journal& journal);
     ~Audio();
 
@@ -27,8 +33,12 @@ public:
     void setMusicVolume(float volume);
     float musicVolume() const { return musicVolume_; }
 
-    /// Effects overlap freely.
-    void playEffect(const std::string& name);
+    /// Effects overlap freely. Gives 0 if the effect has no sound.
+    EffectId playEffect(const std::string& name);
+    /// Fades out an effect that is still sounding, which then ends with an "effect-stop" in the journal.
+    void stopEffect(EffectId effect, double fadeSeconds = cutFade);
+    /// Seconds until the effect has sounded to its end, or to the end of its fade; 0 once it is silent.
+    double effectLeft(EffectId effect) const;
     /// Keeps an effect decoded until it is unloaded. Unloading does not cut it short.
     void preloadEffect(const std::string& name);
     void unloadEffect(const std::string& name);
@@ -44,6 +54,14 @@ private:
     Journal& journal_;
     std::unique_ptr<Speaker> speaker_;
     std::map<std::string, double> lengths_;
+    struct Sounding {
+        std::string name;
+        double left;
+        bool fading = false;
+    };
+    std::map<EffectId, Sounding> sounding_;
+    EffectId lastEffect_ = 0;
+    bool effectsPaused_ = false;
     double musicLeft_ = 0;
     float musicVolume_ = 1;
     bool musicPaused_ = false;

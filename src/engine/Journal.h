@@ -10,7 +10,7 @@ namespace engine {
 
 class Journal {
 public:
-    /// Kinds: effect, music, music-stop, music-pause, music-resume, host, missing.
+    /// Kinds: effect, effect-stop, music, music-stop, music-pause, music-resume, host, missing.
     std::function<void(std::string_view kind, std::string_view name)> watcher;
 
     void note(std::string_view kind, std::string_view name = {}) const;

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <alsa/error.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace engine {
@@ -19,11 +21,27 @@ int level(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
+constexpr int rate = 44100, channelsPerFrame = 2;
+
+/// Runs on the sound thread, on one channel's samples before they are mixed.
+void fadeChannel(int /*channel*/, void* stream, int bytes, void* fade) {
+    fadeOut({static_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)},
+            *static_cast<SampleFade*>(fade));
+}
+
 } // namespace
+
+void fadeOut(std::span<std::int16_t> samples, SampleFade& fade) {
+    for (std::size_t at = 0; at + channelsPerFrame <= samples.size(); at += channelsPerFrame, ++fade.done) {
+        const float gain = fade.done >= fade.frames ? 0 : 1 - static_cast<float>(fade.done) / fade.frames;
+        for (int side = 0; side < channelsPerFrame; ++side)
+            samples[at + side] = static_cast<std::int16_t>(std::lround(samples[at + side] * gain));
+    }
+}
 
 std::unique_ptr<Speaker> Speaker::open() {
     snd_lib_error_set_handler(ignoreAlsa); // SDL loads this same library when it looks for a card.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(rate, AUDIO_S16SYS, channelsPerFrame, 1024) == 0) {
         Mix_AllocateChannels(channelCount);
         return std::make_unique<Speaker>();
     }
@@ -72,12 +90,31 @@ std::shared_ptr<Mix_Chunk> Speaker::decoded(const std::filesystem::path& file) {
     return effect;
 }
 
-void Speaker::playEffect(const std::filesystem::path& file) {
+void Speaker::playEffect(const std::filesystem::path& file, unsigned id) {
     auto effect = decoded(file);
     if (!effect) return;
     int channel = Mix_GroupAvailable(everyChannel);
     if (channel < 0) channel = Mix_GroupOldest(everyChannel);
-    if (Mix_PlayChannel(channel, effect.get(), 0) >= 0) channels_.at(channel) = std::move(effect);
+    Mix_UnregisterAllEffects(channel); // The fade of whatever the channel played before.
+    if (Mix_PlayChannel(channel, effect.get(), 0) < 0) return;
+    channels_.at(channel) = std::move(effect);
+    plays_.at(channel) = id;
+}
+
+void Speaker::fadeOutEffect(unsigned id, double seconds) {
+    const auto found = std::ranges::find(plays_, id);
+    if (found == plays_.end()) return;
+    const int channel = static_cast<int>(found - plays_.begin());
+    if (Mix_Playing(channel) == 0) return;
+    SampleFade& fade = fades_.at(channel);
+    fade = {.frames = std::max(1, static_cast<int>(seconds * rate))};
+    if (Mix_RegisterEffect(channel, fadeChannel, nullptr, &fade) == 0) {
+        Mix_HaltChannel(channel);
+        return;
+    }
+    // The fade is counted in samples as they are mixed, which runs ahead of this thread by up to two buffers.
+    constexpr int mixingAhead = 50;
+    Mix_ExpireChannel(channel, static_cast<int>(seconds * 1000) + mixingAhead);
 }
 
 void Speaker::keepEffect(const std::filesystem::path& file) {

@@ -2,13 +2,25 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 
 struct Mix_Chunk;
 
 namespace engine {
+
+/// How far a fade has come, in frames of samples (one sample a side).
+struct SampleFade {
+    int frames = 0, done = 0;
+};
+
+/// Scales stereo samples, as the mixer hands them over a buffer at a time, by a gain that falls in a straight line
+/// from 1 to 0 over the fade and then stays 0. The mixer's own fade changes the gain only once a buffer, which clicks
+/// when the fade is short.
+void fadeOut(std::span<std::int16_t> samples, SampleFade& fade);
 
 class Speaker {
 public:
@@ -22,7 +34,10 @@ public:
     bool isMusicPlaying() const;
     void setMusicVolume(float volume);
 
-    void playEffect(const std::filesystem::path& file);
+    /// `id` names this play of it, for `fadeOutEffect`.
+    void playEffect(const std::filesystem::path& file, unsigned id);
+    /// Fades out a play that is still sounding, sample by sample, and then ends it.
+    void fadeOutEffect(unsigned id, double seconds);
     void keepEffect(const std::filesystem::path& file);
     void releaseEffect(const std::filesystem::path& file);
     void setEffectsVolume(float volume);
@@ -39,6 +54,10 @@ private:
     std::map<std::filesystem::path, std::weak_ptr<Mix_Chunk>> known_;
     std::map<std::filesystem::path, std::shared_ptr<Mix_Chunk>> kept_;
     std::array<std::shared_ptr<Mix_Chunk>, channelCount> channels_;
+    /// The play on each channel.
+    std::array<unsigned, channelCount> plays_{};
+    /// Advanced by the sound thread.
+    std::array<SampleFade, channelCount> fades_{};
 };
 
 } // namespace engine

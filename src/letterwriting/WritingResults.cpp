@@ -28,7 +28,7 @@ void WritingScene::setParticle2() {
 
 void WritingScene::playSound1() {
     unschedule(&WritingScene::playSound1);
-    playSound(lesson().voice);
+    lessonVoice_ = playSound(lesson().voice);
 }
 
 void WritingScene::playSound2() {

@@ -29,7 +29,7 @@ constexpr auto BoxGridTable = std::to_array<GridRow>({
 
 } // namespace
 
-CountingBox::CountingBox(int boxCount, AnimalKind kind) : boxCount_(boxCount) {
+CountingBox::CountingBox(int boxCount, AnimalKind kind, VoiceLine& voices) : boxCount_(boxCount), voices_(voices) {
     if (boxCount == 0)
         add(Sprite::create(tabletVariant("numberbox"), emptyBoxPlace()), animalZ, animalZ)->rotation = 90;
     else
@@ -37,17 +37,18 @@ CountingBox::CountingBox(int boxCount, AnimalKind kind) : boxCount_(boxCount) {
 }
 
 void CountingBox::count(Vec2 point) {
+    const auto counted = boxCounted_.count();
     for (int index = 0; index < boxCount_; ++index) {
         if (boxCounted_[index] || !animal(index).isAt(point)) continue;
         stopIconAction(animal(index), boxCount_);
         boxCounted_.set(index);
-        scheduleOnce(&CountingBox::playSound3, 0);
     }
+    if (boxCounted_.count() > counted) playSound3();
 }
 
 void CountingBox::playSound3() {
     const int boxTapCount = static_cast<int>(boxCounted_.count());
-    playSound(NumberWordTable::voice(boxTapCount, status().getLanguage()));
+    voices_.answer(NumberWordTable::voice(boxTapCount, status().getLanguage()));
 }
 
 void CountingBox::celebrate(int burstZ) {

@@ -3,6 +3,7 @@
 
 #include "numberwriting/AnimalKind.h"
 #include "numberwriting/NumberWordTable.h"
+#include "numberwriting/VoiceLine.h"
 #include "shell/Basics.h"
 
 #include <bitset>
@@ -14,7 +15,8 @@ inline constexpr int animalZ = 200, firstAnimalTag = animalZ + 1;
 
 class CountingBox : public Node {
 public:
-    CountingBox(int boxCount, AnimalKind kind);
+    /// The count is said on the game's line of voices.
+    CountingBox(int boxCount, AnimalKind kind, VoiceLine& voices);
 
     /// Counts the animals under a point of the scene, each only once, and says how many have been counted.
     void count(Vec2 point);
@@ -27,6 +29,7 @@ private:
     void setParticle3(int index, int z);
 
     int boxCount_;
+    VoiceLine& voices_;
     std::bitset<NumberWordTable::lastNumber> boxCounted_;
 };
 

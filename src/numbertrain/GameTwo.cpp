@@ -2,7 +2,6 @@
 
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/Counting.h"
-#include "numberwriting/VoiceLine.h"
 
 namespace app {
 namespace {
@@ -66,7 +65,7 @@ void GameTwo::dealNumbers(const CardDraw& draw, const CardRules& rules) {
 
 void GameTwo::setAnimal(int count) {
     roundAnimalKind_ = boxAnimalKind_ = drawAnimalKind(boxAnimalKind_);
-    animalLayer_ = countingBox_ = add(std::make_shared<CountingBox>(count, boxAnimalKind_), animalZ, animalZ);
+    animalLayer_ = countingBox_ = add(std::make_shared<CountingBox>(count, boxAnimalKind_, voices_), animalZ, animalZ);
 }
 
 void GameTwo::judge(Vec2 point) {
@@ -94,10 +93,6 @@ void GameTwo::showAnswer(Verdict verdict) {
     }
 }
 
-void GameTwo::onFrame(float seconds) {
-    iconWordLeft_ = std::max(0.0, iconWordLeft_ - seconds);
-}
-
 void GameTwo::showNumberWord() {
     const auto label = numberWordLabel(cards.answer(), shelfCentre());
     label->opacity = 0;
@@ -110,17 +105,18 @@ void GameTwo::concludeAnimals(const AnimalTimeline& timeline) {
     firstVoice = NumberWordTable::voice(cards.answer(), language, animalGender(roundAnimalKind_, language));
     // The empty box has no animal to name.
     const bool named = cards.answer() > 0;
-    // An answer chosen while the icon's name is still being said waits for it, and all that follows moves with it.
-    const float lead = static_cast<float>(std::max(0.0, iconWordLeft_ + VoiceLine::breath - timeline.number));
-    const float wait =
-        lead + (named ? nameDelay(timeline.animalWord - timeline.number, audio().lengthOf(firstVoice)) : 0);
+    // An answer chosen while the icon's name or the last count is still being said waits for it, and all that follows
+    // moves with it.
+    const auto lead = static_cast<float>(voices_.waitFor(timeline.number));
+    const double nameWait = named ? VoiceLine::waitAfter(firstVoice, timeline.animalWord - timeline.number) : 0;
+    const float wait = lead + static_cast<float>(nameWait);
     concludeCards({.firstVoice = timeline.number + lead, .nextRound = timeline.nextRound + wait});
     if (named) scheduleOnce(&GameTwo::playSound4, timeline.animalWord + wait);
     if (timeline.cheer) scheduleOnce(&GameTwo::sucSound, *timeline.cheer + wait);
 }
 
 void GameTwo::playSound4() {
-    playSound(AnimalWordTable::voice(roundAnimalKind_, status().getLanguage(), cards.answer()));
+    voices_.say(AnimalWordTable::voice(roundAnimalKind_, status().getLanguage(), cards.answer()));
 }
 
 void GameTwo::sucSound() {

@@ -5,6 +5,7 @@
 #include "lettertrain/TrainGame.h"
 #include "numbertrain/CountingBox.h"
 #include "numbertrain/NumberRounds.h"
+#include "numberwriting/VoiceLine.h"
 
 namespace app {
 
@@ -26,7 +27,6 @@ private:
     void setAnimal(int count);
 
     void judge(Vec2 point) override;
-    void onFrame(float seconds) override;
 
     void showAnswer(Verdict verdict) override;
     void showNumberWord();
@@ -53,8 +53,8 @@ private:
     std::array<AnimalKind, howManyAnimalCount> howManyKinds_{};
     /// The animal that the round is about, and that of the last box, which the next box avoids.
     AnimalKind roundAnimalKind_ = 0, boxAnimalKind_ = 0;
-    /// How long the icon's name has still to be said.
-    double iconWordLeft_ = 0;
+    /// The box's counts, the icon's name and the animal's name after an answer.
+    VoiceLine voices_{*this};
 };
 
 } // namespace app

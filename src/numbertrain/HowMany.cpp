@@ -67,9 +67,7 @@ bool GameTwo::tapIcon(Vec2 point) {
     if (!icon.isAt(point)) return false;
     icon.run(sequence(moveBy(0.4F, {0, 16}), moveBy(0.2F, {0, -16})));
     setParticle4(point, iconBurstKind);
-    scheduleOnce(&GameTwo::soundLetterPronunciation3, 0);
-    // Counted from now, two frames early, which the breath before the next voice covers.
-    iconWordLeft_ = status().soundSetting == switchedOn ? audio().lengthOf(iconWord()) : 0;
+    soundLetterPronunciation3();
     return true;
 }
 
@@ -78,8 +76,8 @@ std::string GameTwo::iconWord() const {
 }
 
 void GameTwo::soundLetterPronunciation3() {
-    // Always the singular, and on a timer of its own, so that it cannot change what an answer goes on to say.
-    scheduleOnce("iconWord", 0, [this] { playSound(iconWord()); });
+    // Always the singular, and named here, so that it cannot change what an answer goes on to say.
+    voices_.answer(iconWord());
 }
 
 bool GameTwo::tapAnimal(Vec2 point) {

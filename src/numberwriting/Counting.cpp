@@ -4,9 +4,6 @@
 #include "numberwriting/AnimalScaleTable.h"
 #include "numberwriting/ByCount.h"
 #include "numberwriting/NumberWordTable.h"
-#include "numberwriting/VoiceLine.h"
-
-#include <algorithm>
 
 namespace app {
 namespace {
@@ -59,10 +56,6 @@ StarBurst countingBurst(int count, int order, float lifeVariance) {
             .speed = 100,
             .speedVariance = size.speedVariance,
             .lifeVariance = lifeVariance};
-}
-
-float nameDelay(float gap, double numberVoiceSeconds) {
-    return static_cast<float>(std::max(0.0, numberVoiceSeconds + VoiceLine::breath - gap));
 }
 
 Ref<Label> numberWordLabel(int number, Vec2 position) {

@@ -23,10 +23,6 @@ void stopIconAction(Node& animal, int count);
 /// The stars of the animal that was counted as `order`, from 1. The more animals there are, the smaller the burst.
 StarBurst countingBurst(int count, int order, float lifeVariance);
 
-/// The seconds by which an animal's name, due `gap` seconds after its number, must wait so that the number's voice has
-/// ended, with a breath between them. The steps after the name wait as long.
-float nameDelay(float gap, double numberVoiceSeconds);
-
 /// The word for a number from 0 to 20, large and in the number's colour.
 Ref<Label> numberWordLabel(int number, Vec2 position);
 

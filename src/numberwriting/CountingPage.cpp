@@ -55,7 +55,8 @@ void CountingPage::tap(Vec2 location) {
     tapWords(point);
 
     if (!isComplete()) return;
-    nameDelay_ = nameDelay(nameAt - numberAt, audio().lengthOf(numberWordVoice()));
+    // The animal's name waits until the number has been said, and the end of the finale as long.
+    nameDelay_ = static_cast<float>(VoiceLine::waitAfter(numberWordVoice(), nameAt - numberAt));
     scheduleOnce(&CountingPage::setParticle3, starsAt);
     scheduleOnce(&CountingPage::animationone, numberAt);
     scheduleOnce(&CountingPage::animationtwo, nameAt + nameDelay_);
@@ -138,15 +139,15 @@ void CountingPage::animationtwo() {
 }
 
 void CountingPage::playSound3() {
-    voices_.say([this] { return NumberWordTable::voice(countedCount_, status().getLanguage()); });
+    voices_.answer(NumberWordTable::voice(countedCount_, status().getLanguage()));
 }
 
 void CountingPage::sayNumberWord() {
-    voices_.say([this] { return numberWordVoice(); });
+    voices_.answer(numberWordVoice());
 }
 
 void CountingPage::playSound4() {
-    voices_.say([this] { return AnimalWordTable::voice(kind_, status().getLanguage(), countedCount_); });
+    voices_.answer(AnimalWordTable::voice(kind_, status().getLanguage(), countedCount_));
 }
 
 std::string CountingPage::numberWordVoice() const {

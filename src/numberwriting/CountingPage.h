@@ -22,8 +22,8 @@ public:
     void tap(Vec2 location);
     /// From the count that completes the page until it may leave. The longer the number's voice, the longer it takes.
     float finaleSeconds() const;
-    /// A voice that the scene began `secondsAgo`, which the page's first words wait for.
-    void follow(const std::string& voice, double secondsAgo) { voices_.follow(voice, secondsAgo); }
+    /// A voice that the scene began, which the page's first count cuts short if it is still being said.
+    void follow(EffectId voice) { voices_.adopt(voice); }
     /// Leaves in one of four ways, and calls back once nothing of it is in sight.
     void leave(std::function<void()> onGone);
 

@@ -1,36 +1,39 @@
 #include "numberwriting/VoiceLine.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace app {
 namespace {
 
-/// The timer that runs while a voice sounds, and its breath after it.
-constexpr auto sounding = "voiceSounding";
+constexpr auto answering = "voiceAnswer";
+
+/// Silence takes no time: with sound off, nothing waits for a voice.
+double spokenLength(const std::string& voice) {
+    return status().soundSetting == switchedOn ? audio().lengthOf(voice) : 0;
+}
 
 } // namespace
 
-void VoiceLine::say(std::function<std::string()> voice) {
-    const bool idle = !waiting_ && !owner_.isScheduled(sounding);
-    waiting_ = std::move(voice);
-    if (idle) owner_.scheduleOnce(sounding, 0, [this] { sayWaiting(); });
+void VoiceLine::answer(std::string voice) {
+    answering_ = std::move(voice);
+    owner_.scheduleOnce(answering, 0, [this] { say(std::exchange(answering_, {})); });
 }
 
-void VoiceLine::follow(const std::string& file, double secondsAgo) {
-    if (!owner_.isScheduled(sounding)) hold(file, secondsAgo);
+void VoiceLine::say(const std::string& voice) {
+    audio().stopEffect(sounding_);
+    sounding_ = playSound(voice);
 }
 
-void VoiceLine::sayWaiting() {
-    if (!waiting_) return;
-    const std::string file = std::exchange(waiting_, nullptr)();
-    playSound(file);
-    hold(file, 0);
+double VoiceLine::waitFor(double seconds) const {
+    // A voice that is about to be said is counted from now, a frame early, which the breath covers.
+    const double left = owner_.isScheduled(answering) ? spokenLength(answering_) : audio().effectLeft(sounding_);
+    return left > 0 ? std::max(0.0, left + breath - seconds) : 0;
 }
 
-void VoiceLine::hold(const std::string& file, double secondsAgo) {
-    // Silence takes no time: with sound off, the next voice does not wait.
-    const double left = status().soundSetting == switchedOn ? audio().lengthOf(file) - secondsAgo : 0;
-    if (left > 0) owner_.scheduleOnce(sounding, static_cast<float>(left + breath), [this] { sayWaiting(); });
+double VoiceLine::waitAfter(const std::string& voice, double gap) {
+    const double length = spokenLength(voice);
+    return length > 0 ? std::max(0.0, length + breath - gap) : 0;
 }
 
 } // namespace app

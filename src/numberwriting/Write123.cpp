@@ -60,14 +60,14 @@ void Write123::tapChooser(Vec2 location) {
 
 void Write123::setTouchedLetter() {
     chooserLayer_->visible = false;
-    setAnimal(ChooserBalloon::choiceDelay);
+    setAnimal();
 }
 
-void Write123::setAnimal(float secondsAgo) {
+void Write123::setAnimal() {
     lastAnimalKind_ = drawAnimalKind(lastAnimalKind_);
     animalLayer_ =
         add(std::make_shared<CountingPage>(currentNumber_, lastAnimalKind_), CountingPage::level, CountingPage::level);
-    animalLayer_->follow(lesson().voice, secondsAgo);
+    animalLayer_->follow(lessonVoice());
     showButtons(Page::introduction);
     if (currentNumber_ > 0) return;
     setWriteLayer();
@@ -113,18 +113,18 @@ void Write123::afterSuccess() {
     if (currentNumber_ == NumberWordTable::lastNumber) return moveWriteMain();
     closePages();
     ++currentNumber_;
+    playSound1();
     if (introduces)
         setAnimal();
     else
         scheduleOnce(&Write123::moveWrite, 0);
-    playSound1();
 }
 
 void Write123::resetBtn() {
     cancelVerdict();
     closePages();
-    setAnimal();
     playSound1();
+    setAnimal();
 }
 
 void Write123::moveWriteMain() {

@@ -23,9 +23,9 @@ private:
     void setTouchedLetter();
     void closePages();
 
-    /// Opens the counting page, whose words wait for the number that was said `secondsAgo`. There is nothing to count
-    /// for zero, whose writing page opens with it.
-    void setAnimal(float secondsAgo = 0);
+    /// Opens the counting page, whose first count cuts the number's name short if it is still being said. There is
+    /// nothing to count for zero, whose writing page opens with it.
+    void setAnimal();
     /// Leads to the writing page, from the counting page or, where that is switched off, at once.
     void moveWrite();
     void resetAnimalLayer();

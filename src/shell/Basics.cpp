@@ -2,8 +2,8 @@
 
 namespace app {
 
-void playSound(const std::string& file) {
-    if (status().soundSetting == switchedOn) audio().playEffect(file);
+EffectId playSound(const std::string& file) {
+    return status().soundSetting == switchedOn ? audio().playEffect(file) : 0;
 }
 
 void playButtonSound() {

@@ -15,8 +15,8 @@ namespace app {
 // The app is written in the engine's words throughout: nodes, sprites, actions.
 using namespace engine;
 
-/// Plays an effect or a voice once, unless sound is switched off.
-void playSound(const std::string& file);
+/// Plays an effect or a voice once, unless sound is switched off (which gives 0).
+EffectId playSound(const std::string& file);
 /// The click of a button.
 void playButtonSound();
 /// The sound of a setting or a page being chosen.

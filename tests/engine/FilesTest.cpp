@@ -9,6 +9,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::SizeIs;
 
 using Files = Rig;
 
@@ -126,6 +127,54 @@ TEST_F(Files, WithNoSoundCardATrackStillPlaysForItsLengthButForPauses) {
     EXPECT_THAT(events, Contains("music track.mp3"));
 }
 
+TEST_F(Files, ACutEffectFadesOutAndIsReportedWhenItsSoundEnds) {
+    putBaked("train01.mp3", "whistle.mp3");
+    const double length = audio().lengthOf("whistle.mp3");
+    ASSERT_GT(length, 0.5);
+    const EffectId cut = audio().playEffect("whistle.mp3"), other = audio().playEffect("whistle.mp3");
+    frames(6);
+    audio().stopEffect(cut);
+    audio().stopEffect(cut);
+    EXPECT_DOUBLE_EQ(audio().effectLeft(cut), Audio::cutFade);
+    // The fade ends within the second frame, and the journal says so in that frame, once.
+    frames(1);
+    EXPECT_THAT(events, testing::Not(Contains("effect-stop whistle.mp3")));
+    frames(1);
+    EXPECT_THAT(events, ElementsAre("effect whistle.mp3", "effect whistle.mp3", "effect-stop whistle.mp3"));
+    EXPECT_EQ(audio().effectLeft(cut), 0);
+    EXPECT_NEAR(audio().effectLeft(other), length - 8.0 / 60, 1e-9);
+
+    // Paused effects keep their time; one that ends within the fade, or has ended, ends by itself.
+    audio().pauseEffects();
+    engine.advance(100);
+    audio().resumeEffects();
+    while (audio().effectLeft(other) > Audio::cutFade) frames(1);
+    audio().stopEffect(other);
+    frames(3);
+    audio().stopEffect(other);
+    frames(3);
+    EXPECT_THAT(events, SizeIs(3));
+}
+
+TEST(SampleFade, FallsInAStraightLineAcrossTheMixersBuffersToSilence) {
+    constexpr int rate = 44100, bufferFrames = 1024, loud = 20000;
+    SampleFade fade{.frames = static_cast<int>(Audio::cutFade * rate)};
+    std::vector<std::int16_t> samples(2 * 4 * bufferFrames, loud);
+    for (std::size_t at = 0; at < samples.size(); at += 2 * bufferFrames)
+        fadeOut(std::span(samples).subspan(at, 2 * bufferFrames), fade);
+
+    int largestStep = 0;
+    for (int frame = 0; frame < 4 * bufferFrames; ++frame) {
+        const int left = samples[2 * frame], right = samples[2 * frame + 1];
+        ASSERT_EQ(left, right) << frame;
+        EXPECT_NEAR(left, std::max(0.0, loud * (1 - static_cast<double>(frame) / fade.frames)), 1) << frame;
+        if (frame > 0) largestStep = std::max(largestStep, samples[2 * frame - 2] - left);
+    }
+    // From full to silence in steps that a click would dwarf: a thirtieth of a second, 1323 steps of 15.
+    EXPECT_LE(largestStep, loud / fade.frames + 1);
+    EXPECT_EQ(samples.back(), 0);
+}
+
 TEST_F(Files, TheSpeakerOverlapsEffectsAndSurvivesDamagedOnes) {
     putBaked("train01.mp3", "whistle.mp3");
     putBaked("bgm01.mp3", "track.mp3");
@@ -133,14 +182,16 @@ TEST_F(Files, TheSpeakerOverlapsEffectsAndSurvivesDamagedOnes) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto speaker = Speaker::open();
     ASSERT_TRUE(speaker);
-    speaker->playEffect(folder / "junk.mp3");
+    speaker->playEffect(folder / "junk.mp3", 1);
+    speaker->fadeOutEffect(1, 0.03);
     speaker->playMusic(folder / "junk.mp3");
     EXPECT_FALSE(speaker->isMusicPlaying());
     speaker->playMusic(folder / "track.mp3");
     EXPECT_TRUE(speaker->isMusicPlaying());
 
     speaker->keepEffect(folder / "whistle.mp3");
-    for (int i = 0; i < 100; ++i) speaker->playEffect(folder / "whistle.mp3");
+    for (unsigned id = 2; id < 102; ++id) speaker->playEffect(folder / "whistle.mp3", id);
+    speaker->fadeOutEffect(101, 0.03);
     speaker->pauseEffects(true);
     speaker->releaseEffect(folder / "whistle.mp3");
     EXPECT_GE(speaker->playingEffects(), 32);

@@ -5,6 +5,7 @@
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/NumberWordTable.h"
 #include "support/GamePlayer.h"
+#include "support/Voices.h"
 
 #include <utility>
 
@@ -20,8 +21,8 @@ constexpr int roundsBeforeHowMany = 4, roundsBeforeBox = 6;
 /// A child who can count, and answers from what is said and shown.
 class Counter : public GamePlayer {
 public:
-    explicit Counter(Language language = languageEnglish, PlatformType platform = platform2048)
-        : GamePlayer(sceneGameTwo, {platform, {{"qzlanguage", language}}}), language(language) {}
+    explicit Counter(Language language = languageEnglish, PlatformType platform = platform2048, int sound = switchedOn)
+        : GamePlayer(sceneGameTwo, {platform, {{"qzlanguage", language}, {"qzmusic", sound}}}), language(language) {}
 
     static const auto& animals() { return game().child(animalLayerTag)->children(); }
     /// The picture of the animal in question; for zero, of the box.
@@ -252,8 +253,9 @@ TEST_P(CountingBoxLayout, EveryCountFitsAboveTheCardsAndATouchOnAnAnimalCountsOn
     Counter player(languageEnglish, GetParam());
     player.skipRounds(roundsBeforeBox);
     const Rect field = Rect::between({0, player.card(0).sceneBox().top()}, designSize());
+    VoiceLine voices(GamePlayer::game());
     for (int count = 0; count <= 20; ++count) {
-        const auto box = std::make_shared<CountingBox>(count, 1);
+        const auto box = std::make_shared<CountingBox>(count, 1, voices);
         EXPECT_THAT(box->children(), SizeIs(std::max(count, 1)));
         for (const auto& picture : box->children()) {
             const Rect place = picture->sceneBox();
@@ -294,6 +296,47 @@ TEST(CountingBox, EachAnimalIsCountedOnceAndThenStandsStill) {
     EXPECT_THAT(player.listen(8), IsEmpty()) << "Only a card ends the round.";
     player.answer(player.count());
     EXPECT_THAT(player.animals(), Each(Pointee(Property(&Node::hasActions, true))));
+}
+
+TEST(CountingBox, TheAnswerWaitsForALongNumberOnlyWhileSoundIsOn) {
+    for (const int sound : {switchedOn, switchedOff}) {
+        Counter player(languageSpanish, platform2048, sound);
+        player.skipRounds(roundsBeforeBox);
+        while (player.count() < 16) player.skipRounds(8);
+        const std::string number = player.voiceBefore(player.count());
+        // The name is due 0.7 s after the number.
+        const double wait = sound == switchedOn ? std::max(0.0, audio().lengthOf(number) + VoiceLine::breath - 0.7) : 0;
+        ASSERT_TRUE(sound == switchedOff || wait > 0) << number;
+        player.answer(player.count());
+        EXPECT_EQ(player.listen().back(), (Cue{5.9 + wait, nextRound})) << "sound " << sound;
+    }
+}
+
+class CountingBoxAloud : public TestWithParam<CountingPace> {};
+INSTANTIATE_TEST_SUITE_P(, CountingBoxAloud, everyCountingPace(), paceName);
+
+TEST_P(CountingBoxAloud, EachTapIsAnsweredAtOnceByItsOwnNumberAndTheAnswerWaitsForEachVoice) {
+    const auto [language, interval] = GetParam();
+    Counter player(language);
+    player.skipRounds(roundsBeforeBox);
+    while (player.count() < 15) player.skipRounds(8);
+    const auto animals = player.animals();
+    std::vector<CountingTap> taps;
+    for (int counted = 0; const auto& animal : animals) {
+        if (counted > 0) player.wait(interval - 1.0 / 60); // A tap takes a frame.
+        player.touch(*animal);
+        taps.push_back({player.time(), player.voice(++counted)});
+    }
+    player.wait(interval);
+    const auto round = player.roundLayer().shared_from_this();
+    player.answer(player.count());
+    ASSERT_TRUE(player.waitUntil([&] { return !round->parent(); }));
+    const auto heard = heardVoices(player.takeEvents(), [](const std::string& sound) {
+        return !sound.starts_with("btn") && sound != "correct.mp3";
+    });
+    expectEachTapAnsweredAlone(taps, heard);
+    // Then the answer's number and the animal's name.
+    EXPECT_THAT(heard, SizeIs(animals.size() + 2));
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/NumberWordTable.h"
 #include "numberwriting/VoiceLine.h"
+#include "support/Voices.h"
 #include "support/Writing.h"
+
+#include <ranges>
 
 namespace app {
 namespace {
@@ -127,8 +130,8 @@ TEST(CountingPage, CountsEachAnimalOnceInTheOrderOfTheTaps) {
                           animalName(kind, languageSpanish, 1)));
     child.tapTagged(tagFirstAnimal + 2);
     child.tapTagged(tagFirstAnimal);
-    // The second count waits until the first has been said.
-    EXPECT_THAT(child.listen(1.5), ElementsAre(At(0, "sn01.mp3"), At(audio().lengthOf("sn01.mp3") + 0.1, "sn02.mp3")));
+    // The second count is said at once, and the first fades out under it.
+    EXPECT_THAT(child.listen(1.5), ElementsAre(At(0, "sn01.mp3"), At(0, "sn02.mp3")));
     EXPECT_EQ(child.words(), fmt::format("dos {}", animalName(kind, languageSpanish, 2)));
     EXPECT_EQ(child.tagged(tagFirstBadge + 2).value().image, "count01.png");
     EXPECT_EQ(child.tagged(tagFirstBadge).value().image, "count02.png");
@@ -139,7 +142,7 @@ TEST(CountingPage, CountsEachAnimalOnceInTheOrderOfTheTaps) {
     EXPECT_GT(child.tagged(tagFirstAnimal + 1)->box.width, child.tagged(tagFirstAnimal)->box.width);
     EXPECT_FALSE(child.tagged(tagFirstFace + 1));
 
-    // The name, tapped while the number is said, waits for it.
+    // The name, tapped while the number is said, cuts it short.
     child.tapTagged(tagNumberWord);
     child.wait(0.2);
     EXPECT_GT(child.tagged(tagFirstBadge)->box.width, 1.3 * child.tagged(tagFirstBadge + 2)->box.width);
@@ -148,7 +151,7 @@ TEST(CountingPage, CountsEachAnimalOnceInTheOrderOfTheTaps) {
     EXPECT_THAT(child.heard(), ElementsAre("sn02.mp3", AnimalWordTable::voice(kind, languageSpanish, 2)));
 }
 
-TEST(CountingPage, AQuickFirstCountWaitsForTheNumberThatOpenedThePage) {
+TEST(CountingPage, AQuickFirstCountCutsTheNumberThatOpenedThePageShort) {
     Child child;
     child.choose(2);
     child.countAll(2);
@@ -156,8 +159,52 @@ TEST(CountingPage, AQuickFirstCountWaitsForTheNumberThatOpenedThePage) {
     child.takeEvents();
     child.press("btnreset");
     child.tapTagged(tagFirstAnimal);
-    const double said = audio().lengthOf("neng02.mp3") + VoiceLine::breath;
-    EXPECT_THAT(child.listen(2), ElementsAre(Pair(_, "neng02.mp3"), At(said, "neng01.mp3")));
+    const double tapped = child.time();
+    child.wait(1);
+    const auto heard =
+        heardVoices(child.takeEvents(), [](const std::string& sound) { return sound.starts_with("neng"); });
+    ASSERT_THAT(heard, SizeIs(2));
+    EXPECT_EQ(heard[0].name, "neng02.mp3");
+    EXPECT_EQ(heard[1].name, "neng01.mp3");
+    EXPECT_NEAR(heard[1].start, tapped + 1.0 / 60, 1e-6);
+    EXPECT_NEAR(heard[0].end, heard[1].start + Audio::cutFade, 1.0 / 60);
+}
+
+TEST(CountingPage, TheFinaleWaitsForALongNumberOnlyWhileSoundIsOn) {
+    for (const int sound : {switchedOn, switchedOff}) {
+        Child child({.settings = {{"qzlanguage", languageSpanish}, {"qzmusic", sound}}});
+        child.choose(17);
+        const std::string number =
+            NumberWordTable::voice(17, languageSpanish, animalGender(child.animalKind(), languageSpanish));
+        ASSERT_GT(audio().lengthOf(number) + VoiceLine::breath, 0.7) << "The name is due 0.7 s after the number.";
+        for (int i = 0; i < 17; ++i) child.tapTagged(tagFirstAnimal + i);
+        const double counted = child.time();
+        ASSERT_TRUE(child.waitUntil([&] { return child.shows("17.png"); }, 9));
+        const double wait = sound == switchedOn ? audio().lengthOf(number) + VoiceLine::breath - 0.7 : 0;
+        EXPECT_NEAR(child.time() - counted, 6.0 + wait, 2.0 / 60) << "sound " << sound;
+    }
+}
+
+class CountingAloud : public TestWithParam<CountingPace> {};
+INSTANTIATE_TEST_SUITE_P(, CountingAloud, everyCountingPace(), paceName);
+
+TEST_P(CountingAloud, EachTapIsAnsweredAtOnceByItsOwnNumberAndTheFinaleWaitsForEachVoice) {
+    const auto [language, interval] = GetParam();
+    Child child({.settings = {{"qzlanguage", language}}});
+    child.choose(20);
+    std::vector<CountingTap> taps;
+    for (int i = 0; i < 20; ++i) {
+        if (i > 0) child.wait(interval - 1.0 / 60); // A tap takes a frame.
+        child.tapTagged(tagFirstAnimal + i);
+        taps.push_back({child.time(), NumberWordTable::voice(i + 1, language)});
+    }
+    child.wait(6);
+    const auto heard = heardVoices(child.takeEvents(), [](const std::string& sound) {
+        return !sound.starts_with("effect") && !sound.starts_with("btnok");
+    });
+    expectEachTapAnsweredAlone(taps, heard);
+    // Then the finale's number and the animal's name.
+    EXPECT_THAT(heard, SizeIs(22));
 }
 
 TEST(CountingPage, ATapOnTwoAnimalsCountsBothAndSaysTheHigherCount) {
@@ -189,25 +236,25 @@ TEST(CountingPage, NoTwoVoicesSoundAtOnceOnThePageOfAnyNumberInAnyLanguage) {
             }
             const AnimalKind kind = child.animalKind();
             onesNamed.insert(animalGender(kind, language));
-            // As fast as the frames go.
+            // As fast as the frames go: each count cuts the one before it short.
             for (int i = 0; i < number; ++i) child.tapTagged(tagFirstAnimal + i);
-            const auto sounds = child.listen(9);
+            child.wait(9);
+            const auto events = child.takeEvents();
 
-            std::vector<std::pair<double, std::string>> voices;
-            std::ranges::copy_if(sounds, std::back_inserter(voices),
-                                 [&](const auto& sound) { return isVoice(sound.second); });
+            const auto voices = heardVoices(events, isVoice);
             ASSERT_GE(voices.size(), 3U);
             for (std::size_t i = 1; i < voices.size(); ++i)
-                EXPECT_GE(voices[i].first, voices[i - 1].first + audio().lengthOf(voices[i - 1].second) + 0.05)
-                    << voices[i - 1].second << " and then " << voices[i].second;
+                EXPECT_LE(voices[i - 1].end, voices[i].start + 0.08)
+                    << voices[i - 1].name << " and then " << voices[i].name;
 
             // The finale names the animal once the number has been said, and leaves as much later.
-            const auto& [numberAt, numberVoice] = voices.at(voices.size() - 2);
-            const auto& [nameAt, nameVoice] = voices.back();
-            EXPECT_EQ(numberVoice, NumberWordTable::voice(number, language, animalGender(kind, language)));
-            EXPECT_EQ(nameVoice, AnimalWordTable::voice(kind, language, number));
-            EXPECT_NEAR(nameAt - numberAt, std::max(0.7, audio().lengthOf(numberVoice) + 0.1), 0.04);
-            EXPECT_NEAR(sounds.back().first - nameAt, 2.1, 0.04) << sounds.back().second;
+            const auto& said = voices.at(voices.size() - 2);
+            const auto& named = voices.back();
+            EXPECT_EQ(said.name, NumberWordTable::voice(number, language, animalGender(kind, language)));
+            EXPECT_EQ(named.name, AnimalWordTable::voice(kind, language, number));
+            EXPECT_NEAR(named.start - said.start, std::max(0.7, audio().lengthOf(said.name) + 0.1), 0.04);
+            const auto exit = std::ranges::find(events | std::views::reverse, "effect", &drive::Event::kind);
+            EXPECT_NEAR(exit->time - named.start, 2.1, 0.04) << exit->name;
             child.press("btnback");
         }
         EXPECT_THAT(onesNamed, SizeIs(language == languageEnglish ? 1 : 2));
