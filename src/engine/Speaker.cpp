@@ -32,9 +32,10 @@ void fadeChannel(int /*channel*/, void* stream, int bytes, void* fade) {
 } // namespace
 
 void fadeOut(std::span<std::int16_t> samples, SampleFade& fade) {
-    for (std::size_t at = 0; at + channelsPerFrame <= samples.size(); at += channelsPerFrame, ++fade.done) {
+    const auto width = static_cast<std::size_t>(std::max(1, fade.channels));
+    for (std::size_t at = 0; at + width <= samples.size(); at += width, ++fade.done) {
         const float gain = fade.done >= fade.frames ? 0 : 1 - static_cast<float>(fade.done) / fade.frames;
-        for (int side = 0; side < channelsPerFrame; ++side)
+        for (std::size_t side = 0; side < width; ++side)
             samples[at + side] = static_cast<std::int16_t>(std::lround(samples[at + side] * gain));
     }
 }
@@ -106,8 +107,13 @@ void Speaker::fadeOutEffect(unsigned id, double seconds) {
     if (found == plays_.end()) return;
     const int channel = static_cast<int>(found - plays_.begin());
     if (Mix_Playing(channel) == 0) return;
+    // The device may have given another rate or number of channels than were asked for.
+    int frequency = rate, channels = channelsPerFrame;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
     SampleFade& fade = fades_.at(channel);
-    fade = {.frames = std::max(1, static_cast<int>(seconds * rate))};
+    Mix_UnregisterAllEffects(channel); // A fade of this play that was begun already.
+    fade = {.frames = std::max(1, static_cast<int>(seconds * frequency)), .channels = channels};
     if (Mix_RegisterEffect(channel, fadeChannel, nullptr, &fade) == 0) {
         Mix_HaltChannel(channel);
         return;

@@ -12,12 +12,12 @@ struct Mix_Chunk;
 
 namespace engine {
 
-/// How far a fade has come, in frames of samples (one sample a side).
+/// How far a fade has come, in frames of samples (one sample for each of the device's channels).
 struct SampleFade {
-    int frames = 0, done = 0;
+    int frames = 0, done = 0, channels = 2;
 };
 
-/// Scales stereo samples, as the mixer hands them over a buffer at a time, by a gain that falls in a straight line
+/// Scales samples, as the mixer hands them over a buffer at a time, by a gain that falls in a straight line
 /// from 1 to 0 over the fade and then stays 0. The mixer's own fade changes the gain only once a buffer, which clicks
 /// when the fade is short.
 void fadeOut(std::span<std::int16_t> samples, SampleFade& fade);
