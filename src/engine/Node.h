@@ -59,6 +59,9 @@ public:
     bool visible = true;
     /// Set while other nodes hide all of it, to spare the cost of drawing it. It still counts as shown.
     bool covered = false;
+    /// While set, the actions and timers of the node and of everything in it wait, and each goes on where it stood once
+    /// this is cleared.
+    bool paused = false;
 
     void setScale(float uniform) { scale = Vec2(uniform); }
 

@@ -13,10 +13,13 @@ Task::Task(Node& node) : node_(node) {
 
 void Task::advanceAll(Node& scene, double seconds) {
     std::vector<Ref<Task>> actions, timers;
-    scene.forEach([&](Node& node) {
+    const auto gather = [&](const auto& self, Node& node) -> void {
+        if (node.paused) return;
         actions.insert(actions.end(), node.actions_.begin(), node.actions_.end());
         timers.insert(timers.end(), node.timers_.begin(), node.timers_.end());
-    });
+        for (const auto& child : node.children_) self(self, *child);
+    };
+    gather(gather, scene);
     for (auto* tasks : {&actions, &timers}) {
         std::ranges::sort(*tasks, {}, &Task::birth_);
         for (const auto& task : *tasks)

@@ -12,8 +12,8 @@ public:
     explicit Task(Node& node);
     virtual ~Task() = default;
 
-    /// Gives one frame's time to every task in a scene: the actions and then the timers, each oldest first. A task
-    /// that starts meanwhile waits for the next frame.
+    /// Gives one frame's time to every task in a scene that no paused node holds: the actions and then the timers,
+    /// each oldest first. A task that starts meanwhile waits for the next frame.
     static void advanceAll(Node& scene, double seconds);
 
     Node& node() const { return node_; }

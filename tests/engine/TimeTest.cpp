@@ -102,6 +102,24 @@ TEST_F(Time, TasksWaitForTheStageAndDieWithTheirNode) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(Time, APausedNodeHoldsWhatRunsInItAndLetsItGoOnWhereItStood) {
+    const auto inner = node->add(Node::create());
+    inner->run(moveBy(1, {60, 0}));
+    inner->schedule("tick", 0.25F, count);
+    const auto beside = scene->add(Node::create());
+    beside->run(moveBy(1, {60, 0}));
+    frames(30);
+    node->paused = true;
+    frames(120);
+    EXPECT_THAT(inner->position, IsAt({30, 0}));
+    EXPECT_EQ(calls, 2);
+    EXPECT_THAT(beside->position, IsAt({60, 0})) << "only what lies in the paused node waits";
+    node->paused = false;
+    frames(30);
+    EXPECT_THAT(inner->position, IsAt({60, 0}));
+    EXPECT_EQ(calls, 4);
+}
+
 TEST_F(Time, NothingIsFreedUnderARunningHandler) {
     const std::weak_ptr<Node> watched = node;
     node->add(Node::create())
