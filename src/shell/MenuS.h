@@ -48,6 +48,7 @@ private:
     void tapSettings(Vec2 location);
     void checkSetting(int index);
     void placeCheckBox(int index);
+    void holdMenu(bool held);
 
     static constexpr auto trainSound = "train01.mp3";
 

@@ -55,6 +55,7 @@ void MenuS::displayScenery() {
 }
 
 void MenuS::eyeChange() {
+    if (settingsOpen) return; // The characters stand still under the panel until it closes.
     eyeIndex = randomBelow(characters.size()) + 1;
     child(characterTag(eyeIndex))->run(sequence(delay(0.1F), call([this] { seeback(); }), delay(0.5F), call([this] {
                                                     seefront();

@@ -24,6 +24,7 @@ void MenuS::openSetting() {
     const auto cancel = sizedButton("btncancel", upccp(444, 286, 52, 98, 120, 0, 32, 0), [this] { closeSetting(); });
     settingsLayer->add(Menu::create({cancel}), panelZ);
     for (int index = 1; index <= boxCount; ++index) placeCheckBox(index);
+    holdMenu(true);
 }
 
 void MenuS::closeSetting() {
@@ -32,6 +33,17 @@ void MenuS::closeSetting() {
     settingsLayer->remove();
     settingsLayer = nullptr;
     mainMenu->enabled = true;
+    holdMenu(false);
+}
+
+void MenuS::holdMenu(bool held) {
+    // The panel hides the whole menu, which therefore is not drawn, and stands still so as to go on where it stood once
+    // the panel closes. Only the train answers a touch meanwhile, unseen, and settles by itself.
+    for (const auto& node : children()) {
+        if (node == settingsLayer) continue;
+        node->covered = held;
+        node->paused = held && node != train;
+    }
 }
 
 void MenuS::placeCheckBox(int index) {

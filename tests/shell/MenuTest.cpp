@@ -104,6 +104,47 @@ TEST_P(Settings, EachBoxIsTickedAloneInItsGroupAndIsOnDiskAtOnce) {
     EXPECT_EQ(status().gameSelectCount, 1);
 }
 
+/// Where each node is and how it looks, in drawing order. The panel's nodes, drawn over all others, come last.
+std::vector<std::string> looks(const Player& child) {
+    std::vector<std::string> nodes;
+    for (const auto& [tag, parent, z, image, text, box, shown, opacity] : child.tree())
+        nodes.push_back(fmt::format("{} {} at {:.2f} {:.2f}, {:.2f} by {:.2f}{}, opacity {}", tag, image, box.x, box.y,
+                                    box.width, box.height, shown ? "" : ", hidden", opacity));
+    return nodes;
+}
+
+TEST_P(Settings, UnderThePanelTheMenuStandsStillAndGoesOnWhereItStoodOnceItCloses) {
+    Player child(sceneMenu, {.platform = GetParam()});
+    child.wait(2.2); // The bubbles rise, the drawing button swings, and a character is about to change.
+    const auto tapAtOnce = [&](Vec2 point) { // With no frame between, so that no time passes.
+        child.down(point);
+        child.up(point);
+    };
+    const auto menu = looks(child);
+    tapAtOnce(child.imageNode("btnsetting960.png").box.centre());
+    const Image panel = child.shot();
+
+    tapAtOnce(child.tagged(trainTag)->box.centre());
+    EXPECT_THAT(child.heard(), Contains("train01.mp3")) << "the train answers under the panel";
+    int drawn = 0;
+    for (int frame = 0; frame < 3 * Player::framesPerSecond; ++frame) {
+        child.frame();
+        drawn += engine::Engine::current().draw();
+    }
+    EXPECT_EQ(drawn, 0);
+    auto underPanel = looks(child);
+    underPanel.resize(menu.size());
+    EXPECT_EQ(underPanel, menu);
+    for (const auto& node : engine::stage().scene()->children()[0]->children()) node->covered = false;
+    EXPECT_EQ(child.shot(), panel) << "the panel hides all of the menu";
+
+    tapAtOnce(child.imageNode(sizedImage("btncancel")).box.centre());
+    EXPECT_EQ(looks(child), menu);
+    child.frame();
+    EXPECT_NE(looks(child), menu);
+    EXPECT_TRUE(engine::Engine::current().draw()) << "the menu moves again";
+}
+
 TEST(Music, TheSwitchesActAtOnce) {
     Player child(sceneMenu);
     child.tapImage("btnsetting960.png");
