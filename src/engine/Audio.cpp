@@ -39,7 +39,20 @@ void Audio::openSpeaker() {
     speaker_ = Speaker::open();
 }
 
+void Audio::openSpeakerAside() {
+    opening_ = std::async(std::launch::async, &Speaker::open);
+}
+
 void Audio::advance(double seconds) {
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        speaker_ = opening_.get();
+        if (speaker_) {
+            speaker_->setMusicVolume(musicVolume_);
+            speaker_->setEffectsVolume(effectsVolume_);
+            if (musicLeft_ > 0) speaker_->playMusic(assets_.path(music_));
+            if (musicPaused_) speaker_->pauseMusic(true);
+        }
+    }
     if (!musicPaused_) musicLeft_ -= seconds;
     if (effectsPaused_) return;
     // What is left of a frame's length after many frames is not quite 0.
@@ -66,6 +79,7 @@ double Audio::lengthOf(const std::string& name) {
 void Audio::playMusic(const std::string& name) {
     musicPaused_ = false;
     musicLeft_ = lengthOf(name);
+    music_ = name;
     if (speaker_) speaker_->playMusic(assets_.path(name));
     if (musicLeft_ > 0) journal_.note("music", name);
 }
@@ -129,6 +143,7 @@ void Audio::unloadEffect(const std::string& name) {
 }
 
 void Audio::setEffectsVolume(float volume) {
+    effectsVolume_ = volume;
     if (speaker_) speaker_->setEffectsVolume(volume);
 }
 

@@ -3,6 +3,8 @@
 
 #include "engine/Assets.h"
 
+#include <future>
+
 namespace engine {
 
 class Speaker;
@@ -20,6 +22,11 @@ public:
 
     /// Opens the sound card. If there is none, the app says so once and stays silent.
     void openSpeaker();
+    /// The same on a thread of its own, so that the first picture does not wait for the card, which takes a while
+    /// to open and longer to find missing. The speaker takes over in the first frame after it is open: a track that
+    /// is playing by then starts from its beginning, and effects that were asked for before are not heard.
+    void openSpeakerAside();
+    bool hasSpeaker() const { return speaker_ != nullptr; }
     /// Lets time pass for a track that no speaker plays.
     void advance(double seconds);
 
@@ -53,6 +60,9 @@ private:
     Assets& assets_;
     Journal& journal_;
     std::unique_ptr<Speaker> speaker_;
+    std::future<std::unique_ptr<Speaker>> opening_;
+    std::string music_;
+    float effectsVolume_ = 1;
     std::map<std::string, double> lengths_;
     struct Sounding {
         std::string name;

@@ -39,7 +39,7 @@ DesktopHost::DesktopHost(HostOptions options)
     engine::removeUnfinishedWrites(picturesFolder(options_) / exportFolder);
     engine_.openWindow({"Scribblemoor", options_.screen, options_.fullscreen, options_.headless},
                        application_->contextAttributes());
-    if (!options_.headless) engine_.audio.openSpeaker();
+    if (!options_.headless) engine_.audio.openSpeakerAside();
     offerMethods();
     LoadS::makers = sceneMakers();
 }

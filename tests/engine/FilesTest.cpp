@@ -3,6 +3,9 @@
 #include "support/Limits.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <thread>
 
 namespace engine {
 namespace {
@@ -173,6 +176,28 @@ TEST(SampleFade, FallsInAStraightLineAcrossTheMixersBuffersToSilence) {
     // From full to silence in steps that a click would dwarf: a thirtieth of a second, 1323 steps of 15.
     EXPECT_LE(largestStep, loud / fade.frames + 1);
     EXPECT_EQ(samples.back(), 0);
+}
+
+TEST_F(Files, ASpeakerOpenedAsideTakesOverTheTrackThatPlaysAndTheVolumes) {
+    putBaked("bgm01.mp3", "track.mp3");
+    putBaked("train01.mp3", "whistle.mp3");
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio().openSpeakerAside();
+    audio().setMusicVolume(0.25F);
+    audio().setEffectsVolume(0.5F);
+    audio().playMusic("track.mp3");
+    audio().pauseMusic(); // As in the background.
+    audio().playEffect("whistle.mp3");
+    for (int frame = 0; frame < 1000 && !audio().hasSpeaker(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frames(1);
+    }
+    ASSERT_TRUE(audio().hasSpeaker());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "an effect that was asked for before is not heard late";
 }
 
 TEST_F(Files, TheSpeakerOverlapsEffectsAndSurvivesDamagedOnes) {
