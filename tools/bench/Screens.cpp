@@ -12,45 +12,38 @@
 #include <unistd.h>
 
 namespace bench {
+
+VirtualDisplay::VirtualDisplay() {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw std::runtime_error("cannot make a pipe");
+    const std::string number = std::to_string(ends[1]);
+    const std::array<const char*, 9> command{"Xvfb",         "-displayfd", number.c_str(), "-screen", "0",
+                                             "1280x1024x24", "-nolisten",  "tcp",          nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int failed =
+        posix_spawnp(&server_, command[0], &actions, nullptr, const_cast<char**>(command.data()), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    // The server writes the number of the display once it takes clients.
+    std::string display;
+    for (char digit = 0; !failed && read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+    close(ends[0]);
+    if (failed || display.empty()) throw std::runtime_error("cannot start Xvfb, which measuring in a window needs");
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+}
+
 namespace {
 
 using namespace std::chrono_literals;
 using support::Player;
-
-/// A display that nobody sees, drawn into by the software renderer as a desktop's would be, for as long as this lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        std::array<int, 2> ends{};
-        if (pipe(ends.data()) != 0) throw std::runtime_error("cannot make a pipe");
-        const std::string number = std::to_string(ends[1]);
-        const std::array<const char*, 9> command{"Xvfb",         "-displayfd", number.c_str(), "-screen", "0",
-                                                 "1280x1024x24", "-nolisten",  "tcp",          nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ends[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int failed =
-            posix_spawnp(&server_, command[0], &actions, nullptr, const_cast<char**>(command.data()), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        // The server writes the number of the display once it takes clients.
-        std::string display;
-        for (char digit = 0; !failed && read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
-        close(ends[0]);
-        if (failed || display.empty()) throw std::runtime_error("cannot start Xvfb, which measuring in a window needs");
-        setenv("DISPLAY", (":" + display).c_str(), 1);
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-    ~VirtualDisplay() {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-    }
-
-private:
-    pid_t server_ = 0;
-};
 
 /// Has the window drawn in every frame, as the frame loop did before it learnt to leave a still picture alone.
 class DrawnEveryFrame : public engine::Node {
@@ -64,12 +57,42 @@ struct Screen {
 };
 
 constexpr Screen screens[]{
+    {"the settings panel", true,
+     [](Player& player) {
+         player.goTo(app::sceneMenu);
+         player.tapImage("btnsetting960.png");
+     }},
     {"the letter chooser", true, [](Player& player) { player.goTo(app::sceneWriteABC); }},
+    {"a letter's writing page before the first stroke", true, openWritingPage},
+    {"the number chooser", true, [](Player& player) { player.goTo(app::sceneWrite123); }},
+    {"a number's writing page before the first stroke", true,
+     [](Player& player) {
+         app::status().skipCounting = app::pageSkipped;
+         player.goTo(app::sceneWrite123);
+         player.tapImage("baln07.png");
+         player.wait(3);
+     }},
+    {"the review popup", true,
+     [](Player& player) {
+         player.goTo(app::sceneWrite123);
+         app::status().homeReturnCount = 1;
+         player.tapImage(app::sizedImage("btnhome"));
+     }},
     {"the page strip", true, [](Player& player) { openBookAt(player, 1); }},
-    {"a writing page before the first stroke", true, openWritingPage},
+    {"a colouring page before the first stroke", true,
+     [](Player& player) {
+         openBookAt(player, 1);
+         player.tap(player.tagged(203).value().box.centre());
+         player.wait(1);
+     }},
     {"the letter train between rounds", true,
      [](Player& player) {
          player.goTo(app::sceneGameOne);
+         player.wait(5);
+     }},
+    {"the number train between rounds", true,
+     [](Player& player) {
+         player.goTo(app::sceneGameTwo);
          player.wait(5);
      }},
     // Its buttons and bubbles never stop.

@@ -3,7 +3,22 @@
 
 #include "bench/Tour.h"
 
+#include <sys/types.h>
+
 namespace bench {
+
+/// A display that nobody sees, drawn into by the software renderer as a desktop's would be, for as long as this lives.
+/// The programs that this process starts meanwhile open their windows there.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay();
+
+private:
+    pid_t server_ = 0;
+};
 
 struct ScreenCost {
     std::string screen;

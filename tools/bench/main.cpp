@@ -3,6 +3,7 @@
 #include "support/GamePlayer.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@ double secondsToPicture(std::vector<const char*> command) {
     posix_spawn_file_actions_t output;
     posix_spawn_file_actions_init(&output);
     posix_spawn_file_actions_adddup2(&output, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&output, STDERR_FILENO, "/dev/null", O_WRONLY, 0); // "There is no sound card"
     pid_t child = 0;
     bool shown = false;
     const double seconds = secondsFor([&] {
@@ -52,13 +54,20 @@ void showFirstPicture(const std::filesystem::path& data) {
 }
 
 void measureLaunch() {
+    // In a window, as a user sees it, and with whatever sound the machine has: looking for a card takes time too.
+    const VirtualDisplay display;
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("SDL_AUDIODRIVER");
     const support::Scratch data;
     Samples bare, ours;
     for (int run = 0; run < 15; ++run) {
         bare.push_back(secondsToPicture({BINARY_DIR "/bare-window"}));
         ours.push_back(secondsToPicture({"/proc/self/exe", "--first-picture", data.path().c_str()}));
     }
-    report("launch to the first picture, against a bare window", median(ours) / median(bare), 1.5, "x");
+    report("launch to the first picture in a window, with no sound card here, against a bare window",
+           median(ours) / median(bare), 1.5, "x");
+    fmt::print(stderr, "The bare window showed its first picture after {:.0f} ms, the app after {:.0f} ms\n",
+               1000 * median(bare), 1000 * median(ours));
 }
 
 void measureTour() {
@@ -91,13 +100,17 @@ void measureTour() {
     report("peak memory over that tour", peakMemory(), 175, "MB");
 }
 
+/// A table of its own, after the other.
 void measureScreens() {
-    for (const auto& [screen, still, now, before] : measureScreensInAWindow()) {
-        const auto work = fmt::format("{}, {}, in a window: share of a core, against {:.0f} % if drawn in every frame",
-                                      screen, still ? "still" : "moving", 100 * before);
+    const auto costs = measureScreensInAWindow();
+    fmt::print("\n| screen, left alone in a window | share of a core | if drawn in every frame | aim |\n|---|---|---|---|\n");
+    for (const auto& [screen, still, now, before] : costs) {
         // A moving screen is drawn in every frame either way, so it may cost what it did, and a tenth more for noise.
-        report(work, 100 * now, still ? 5 : std::round(110 * before), "%");
+        const double limit = still ? 5 : std::round(110 * before);
+        fmt::print("| {}, {} | {:.3g} % | {:.0f} % | at most {:g} %{} |\n", screen, still ? "still" : "moving",
+                   100 * now, 100 * before, limit, 100 * now > limit ? ", not reached" : "");
     }
+    std::fflush(stdout);
 }
 
 /// What a frame of one moment of play costs, and what the scene holds then.
@@ -206,10 +219,11 @@ int main(int argc, char** argv) try {
     const std::vector<std::pair<std::string, void (*)()>> parts{
         {"tour", measureTour},
         {"launch", measureLaunch},
-        {"window", measureScreens},
         {"letter-train", [] { measureRounds(app::sceneGameOne, 1001, "letter"); }},
         {"number-train", [] { measureRounds(app::sceneGameTwo, 1000, "number"); }},
-        {"letters", measureLetters}};
+        {"letters", measureLetters},
+        {"window", measureScreens}};
+    const std::string ownTable = "window";
 
     std::string only;
     std::filesystem::path firstPicture;
@@ -218,13 +232,13 @@ int main(int argc, char** argv) try {
     command.add_option("--first-picture", firstPicture)->group("");
     if (const auto code = app::parseCommandLine(command, argc, argv)) return *code;
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!firstPicture.empty()) {
+    if (!firstPicture.empty()) { // In the display and with the sound that the launch's part has chosen.
         showFirstPicture(firstPicture);
         return 0;
     }
-    fmt::print("| work | measured | aim |\n|---|---|---|\n");
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (only != ownTable) fmt::print("| work | measured | aim |\n|---|---|---|\n");
     std::fflush(stdout); // Before the parts' processes take a copy of what is still waiting.
     for (const auto& [name, part] : parts)
         if ((only.empty() || only == name) && !runApart(part)) return 1;
