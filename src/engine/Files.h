@@ -26,8 +26,9 @@ std::filesystem::path temporaryOf(const std::filesystem::path& path);
 using FileBytes = std::pair<std::filesystem::path, std::string>;
 
 /// Writes files that belong together: every one under its temporary name, synced, and only then all of them renamed,
-/// one straight after the other, in their order. A full disk leaves the old files; a kill, or a rename that fails,
-/// between two renames leaves the first files new and the rest old, each of them whole. False if any step failed.
+/// one straight after the other, in their order, and their folders synced. A full disk leaves the old files; a kill, or
+/// a rename that fails, between two renames leaves the first files new and the rest old, each of them whole. False if
+/// any step failed.
 [[nodiscard]] bool writeFiles(std::span<const FileBytes> files);
 
 /// Removes the temporary files that writes which were cut short, by a kill or a crash, left in a folder: only those
