@@ -3,6 +3,8 @@
 #include "engine/Files.h"
 #include "engine/Speaker.h"
 
+#include <SDL_thread.h>
+
 #include <array>
 
 namespace engine {
@@ -40,7 +42,11 @@ void Audio::openSpeaker() {
 }
 
 void Audio::openSpeakerAside() {
-    opening_ = std::async(std::launch::async, &Speaker::open);
+    opening_ = std::async(std::launch::async, [] {
+        auto speaker = Speaker::open();
+        SDL_TLSCleanup(); // What SDL keeps for a thread that is not one of its own stays until it is told.
+        return speaker;
+    });
 }
 
 void Audio::advance(double seconds) {
