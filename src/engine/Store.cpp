@@ -63,7 +63,8 @@ bool Store::keepDamaged() {
     std::error_code error;
     for (int count = 1; count < 1000; ++count) {
         const std::filesystem::path kept = file_.string() + ".damaged" + (count > 1 ? std::to_string(count) : "");
-        if (std::filesystem::exists(kept, error) || error) continue;
+        if (std::filesystem::exists(kept, error)) continue;
+        if (error) return false; // The folder cannot be looked into, and no other name would do better.
         std::filesystem::rename(file_, kept, error);
         damaged_ = static_cast<bool>(error);
         return !damaged_;
