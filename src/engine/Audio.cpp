@@ -59,6 +59,7 @@ void Audio::advance(double seconds) {
             if (musicPaused_) speaker_->pauseMusic(true);
         }
     }
+    if (speaker_) speaker_->endFadedEffects();
     if (!musicPaused_) musicLeft_ -= seconds;
     if (effectsPaused_) return;
     // What is left of a frame's length after many frames is not quite 0.
@@ -120,7 +121,9 @@ void Audio::setMusicVolume(float volume) {
 EffectId Audio::playEffect(const std::string& name) {
     const double length = lengthOf(name);
     if (length == 0) return 0;
-    const EffectId effect = ++lastEffect_;
+    // Counted over every Audio of the process, so that an id kept from an earlier one never names a new play.
+    static EffectId lastEffect = 0;
+    const EffectId effect = ++lastEffect;
     sounding_.emplace(effect, Sounding{name, length});
     if (speaker_) speaker_->playEffect(assets_.path(name), effect);
     journal_.note("effect", name);

@@ -70,7 +70,6 @@ private:
         bool fading = false;
     };
     std::map<EffectId, Sounding> sounding_;
-    EffectId lastEffect_ = 0;
     bool effectsPaused_ = false;
     double musicLeft_ = 0;
     float musicVolume_ = 1;

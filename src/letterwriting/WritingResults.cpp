@@ -1,6 +1,7 @@
 // The two verdicts of a writing scene, and what follows them.
 #include "letterwriting/ResultStamp.h"
 #include "letterwriting/WritingScene.h"
+#include "shell/VoiceLine.h"
 
 #include <utility>
 
@@ -28,7 +29,7 @@ void WritingScene::setParticle2() {
 
 void WritingScene::playSound1() {
     unschedule(&WritingScene::playSound1);
-    lessonVoice_ = playSound(lesson().voice);
+    voices().say(lesson().voice);
 }
 
 void WritingScene::playSound2() {

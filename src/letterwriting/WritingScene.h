@@ -75,8 +75,6 @@ protected:
     void letGoOfFinger();
     /// Says the lesson's name.
     void playSound1();
-    /// The name, as `playSound1` last said it.
-    EffectId lessonVoice() const { return lessonVoice_; }
 
     const bool introduces;
     /// Strokes are drawn and judged.
@@ -120,7 +118,6 @@ private:
     Ref<MenuItem> homeButton_, backButton_, crayonButton_, eraserButton_, soundButton_;
     /// Null in a scene that has no such button.
     Ref<MenuItem> chooserButton_, resetButton_;
-    EffectId lessonVoice_ = 0;
     /// A verdict is under way, which blocks a second one.
     bool resultShown_ = false;
     Finger finger_ = Finger::none;

@@ -2,6 +2,7 @@
 
 #include "numberwriting/ByCount.h"
 #include "numberwriting/Counting.h"
+#include "shell/VoiceLine.h"
 
 namespace app {
 namespace {
@@ -29,7 +30,7 @@ constexpr auto BoxGridTable = std::to_array<GridRow>({
 
 } // namespace
 
-CountingBox::CountingBox(int boxCount, AnimalKind kind, VoiceLine& voices) : boxCount_(boxCount), voices_(voices) {
+CountingBox::CountingBox(int boxCount, AnimalKind kind) : boxCount_(boxCount) {
     if (boxCount == 0)
         add(Sprite::create(tabletVariant("numberbox"), emptyBoxPlace()), animalZ, animalZ)->rotation = 90;
     else
@@ -48,7 +49,7 @@ void CountingBox::count(Vec2 point) {
 
 void CountingBox::playSound3() {
     const int boxTapCount = static_cast<int>(boxCounted_.count());
-    voices_.answer(NumberWordTable::voice(boxTapCount, status().getLanguage()));
+    voices().answer(NumberWordTable::voice(boxTapCount, status().getLanguage()));
 }
 
 void CountingBox::celebrate(int burstZ) {

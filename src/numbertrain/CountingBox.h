@@ -3,7 +3,6 @@
 
 #include "numberwriting/AnimalKind.h"
 #include "numberwriting/NumberWordTable.h"
-#include "numberwriting/VoiceLine.h"
 #include "shell/Basics.h"
 
 #include <bitset>
@@ -15,8 +14,7 @@ inline constexpr int animalZ = 200, firstAnimalTag = animalZ + 1;
 
 class CountingBox : public Node {
 public:
-    /// The count is said on the game's line of voices.
-    CountingBox(int boxCount, AnimalKind kind, VoiceLine& voices);
+    CountingBox(int boxCount, AnimalKind kind);
 
     /// Counts the animals under a point of the scene, each only once, and says how many have been counted.
     void count(Vec2 point);
@@ -29,7 +27,6 @@ private:
     void setParticle3(int index, int z);
 
     int boxCount_;
-    VoiceLine& voices_;
     std::bitset<NumberWordTable::lastNumber> boxCounted_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/Counting.h"
+#include "shell/VoiceLine.h"
 
 namespace app {
 namespace {
@@ -65,7 +66,7 @@ void GameTwo::dealNumbers(const CardDraw& draw, const CardRules& rules) {
 
 void GameTwo::setAnimal(int count) {
     roundAnimalKind_ = boxAnimalKind_ = drawAnimalKind(boxAnimalKind_);
-    animalLayer_ = countingBox_ = add(std::make_shared<CountingBox>(count, boxAnimalKind_, voices_), animalZ, animalZ);
+    animalLayer_ = countingBox_ = add(std::make_shared<CountingBox>(count, boxAnimalKind_), animalZ, animalZ);
 }
 
 void GameTwo::judge(Vec2 point) {
@@ -107,7 +108,7 @@ void GameTwo::concludeAnimals(const AnimalTimeline& timeline) {
     const bool named = cards.answer() > 0;
     // An answer chosen while the icon's name or the last count is still being said waits for it, and all that follows
     // moves with it.
-    const auto lead = static_cast<float>(voices_.waitFor(timeline.number));
+    const auto lead = static_cast<float>(voices().waitFor(timeline.number));
     const double nameWait = named ? VoiceLine::waitAfter(firstVoice, timeline.animalWord - timeline.number) : 0;
     const float wait = lead + static_cast<float>(nameWait);
     concludeCards({.firstVoice = timeline.number + lead, .nextRound = timeline.nextRound + wait});
@@ -116,7 +117,7 @@ void GameTwo::concludeAnimals(const AnimalTimeline& timeline) {
 }
 
 void GameTwo::playSound4() {
-    voices_.say(AnimalWordTable::voice(roundAnimalKind_, status().getLanguage(), cards.answer()));
+    voices().say(AnimalWordTable::voice(roundAnimalKind_, status().getLanguage(), cards.answer()));
 }
 
 void GameTwo::sucSound() {

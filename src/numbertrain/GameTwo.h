@@ -5,7 +5,6 @@
 #include "lettertrain/TrainGame.h"
 #include "numbertrain/CountingBox.h"
 #include "numbertrain/NumberRounds.h"
-#include "numberwriting/VoiceLine.h"
 
 namespace app {
 
@@ -54,7 +53,6 @@ private:
     /// The animal that the round is about, and that of the last box, which the next box avoids.
     AnimalKind roundAnimalKind_ = 0, boxAnimalKind_ = 0;
     /// The box's counts, the icon's name and the animal's name after an answer.
-    VoiceLine voices_{*this};
 };
 
 } // namespace app

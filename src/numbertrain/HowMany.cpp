@@ -6,6 +6,7 @@
 #include "numberwriting/AnimalScaleTable.h"
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/Counting.h"
+#include "shell/VoiceLine.h"
 
 namespace app {
 namespace {
@@ -77,7 +78,7 @@ std::string GameTwo::iconWord() const {
 
 void GameTwo::soundLetterPronunciation3() {
     // Always the singular, and named here, so that it cannot change what an answer goes on to say.
-    voices_.answer(iconWord());
+    voices().answer(iconWord());
 }
 
 bool GameTwo::tapAnimal(Vec2 point) {

@@ -4,6 +4,7 @@
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/Counting.h"
 #include "numberwriting/NumberWordTable.h"
+#include "shell/VoiceLine.h"
 
 #include <algorithm>
 
@@ -139,15 +140,15 @@ void CountingPage::animationtwo() {
 }
 
 void CountingPage::playSound3() {
-    voices_.answer(NumberWordTable::voice(countedCount_, status().getLanguage()));
+    voices().answer(NumberWordTable::voice(countedCount_, status().getLanguage()));
 }
 
 void CountingPage::sayNumberWord() {
-    voices_.answer(numberWordVoice());
+    voices().answer(numberWordVoice());
 }
 
 void CountingPage::playSound4() {
-    voices_.answer(AnimalWordTable::voice(kind_, status().getLanguage(), countedCount_));
+    voices().answer(AnimalWordTable::voice(kind_, status().getLanguage(), countedCount_));
 }
 
 std::string CountingPage::numberWordVoice() const {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "numberwriting/AnimalKind.h"
-#include "numberwriting/VoiceLine.h"
 #include "shell/Basics.h"
 
 namespace app {
@@ -22,8 +21,6 @@ public:
     void tap(Vec2 location);
     /// From the count that completes the page until it may leave. The longer the number's voice, the longer it takes.
     float finaleSeconds() const;
-    /// A voice that the scene began, which the page's first count cuts short if it is still being said.
-    void follow(EffectId voice) { voices_.adopt(voice); }
     /// Leaves in one of four ways, and calls back once nothing of it is in sight.
     void leave(std::function<void()> onGone);
 
@@ -60,7 +57,6 @@ private:
     std::vector<Animal> animals_;
     /// Made by the first count.
     Ref<Label> numberWord_, animalName_;
-    VoiceLine voices_{*this};
     /// By which the animal's name and the end of the finale wait for a long number.
     float nameDelay_ = 0;
 };

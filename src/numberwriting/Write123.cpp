@@ -67,7 +67,6 @@ void Write123::setAnimal() {
     lastAnimalKind_ = drawAnimalKind(lastAnimalKind_);
     animalLayer_ =
         add(std::make_shared<CountingPage>(currentNumber_, lastAnimalKind_), CountingPage::level, CountingPage::level);
-    animalLayer_->follow(lessonVoice());
     showButtons(Page::introduction);
     if (currentNumber_ > 0) return;
     setWriteLayer();

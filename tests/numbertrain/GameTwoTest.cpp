@@ -4,6 +4,7 @@
 #include "numbertrain/NumberRounds.h"
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/NumberWordTable.h"
+#include "shell/VoiceLine.h"
 #include "support/GamePlayer.h"
 #include "support/Voices.h"
 
@@ -253,9 +254,8 @@ TEST_P(CountingBoxLayout, EveryCountFitsAboveTheCardsAndATouchOnAnAnimalCountsOn
     Counter player(languageEnglish, GetParam());
     player.skipRounds(roundsBeforeBox);
     const Rect field = Rect::between({0, player.card(0).sceneBox().top()}, designSize());
-    VoiceLine voices(GamePlayer::game());
     for (int count = 0; count <= 20; ++count) {
-        const auto box = std::make_shared<CountingBox>(count, 1, voices);
+        const auto box = std::make_shared<CountingBox>(count, 1);
         EXPECT_THAT(box->children(), SizeIs(std::max(count, 1)));
         for (const auto& picture : box->children()) {
             const Rect place = picture->sceneBox();

@@ -1,7 +1,7 @@
 // Choosing, counting and writing numbers, by touch.
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/NumberWordTable.h"
-#include "numberwriting/VoiceLine.h"
+#include "shell/VoiceLine.h"
 #include "support/Voices.h"
 #include "support/Writing.h"
 

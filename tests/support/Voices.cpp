@@ -1,8 +1,33 @@
 #include "support/Voices.h"
 
+#include "letterwriting/AlphabetTable.h"
+#include "numberwriting/AnimalWordTable.h"
+#include "numberwriting/NumberWordTable.h"
 #include "shell/Basics.h"
 
 namespace support {
+
+bool isVoice(const std::string& sound) {
+    static const std::set<std::string> voices = [] {
+        using namespace app;
+        std::set<std::string> all;
+        for (const Language language : allLanguages) {
+            const AlphabetTable& alphabet = AlphabetTable::of(language);
+            for (int position = 0; position < alphabet.letterCount(); ++position)
+                all.insert(alphabet.letterVoice(position));
+            for (int word = 1; word <= alphabet.wordTotal(); ++word) all.insert(alphabet.wordVoice(word));
+            for (int number = 0; number <= NumberWordTable::lastNumber; ++number)
+                for (const Gender gender : {Gender::masculine, Gender::feminine}) {
+                    all.insert(NumberWordTable::voice(number, language));
+                    all.insert(NumberWordTable::voice(number, language, gender));
+                }
+            for (AnimalKind kind = 1; kind <= animalKindCount; ++kind)
+                for (const int count : {1, 2}) all.insert(AnimalWordTable::voice(kind, language, count));
+        }
+        return all;
+    }();
+    return voices.contains(sound);
+}
 
 std::vector<HeardVoice> heardVoices(const std::vector<drive::Event>& events,
                                     const std::function<bool(const std::string&)>& isVoice) {
@@ -22,7 +47,7 @@ std::vector<HeardVoice> heardVoices(const std::vector<drive::Event>& events,
 }
 
 void expectEachTapAnsweredAlone(const std::vector<CountingTap>& taps, const std::vector<HeardVoice>& heard) {
-    constexpr double frame = 1.0 / drive::Driver::framesPerSecond, overlap = 0.08;
+    constexpr double frame = 1.0 / drive::Driver::framesPerSecond;
     auto next = heard.begin();
     for (const auto& [time, voice] : taps) {
         next = std::find_if(next, heard.end(), [&](const HeardVoice& said) { return said.start >= time; });
@@ -30,9 +55,16 @@ void expectEachTapAnsweredAlone(const std::vector<CountingTap>& taps, const std:
         EXPECT_EQ(next->name, voice) << "at " << time;
         EXPECT_LE(next->start - time, 2 * frame + 1e-6) << voice << " is said late";
     }
+    expectOneVoiceAtATime(heard);
+}
+
+void expectOneVoiceAtATime(const std::vector<HeardVoice>& heard) {
+    constexpr double overlap = 0.08;
+    // Any voice still sounding, not only the one just before: a long one may outlast a short one after it.
     for (std::size_t i = 1; i < heard.size(); ++i)
-        EXPECT_LE(heard[i - 1].end, heard[i].start + overlap)
-            << heard[i - 1].name << " is heard into " << heard[i].name << " at " << heard[i].start;
+        for (std::size_t before = 0; before < i; ++before)
+            EXPECT_LE(heard[before].end, heard[i].start + overlap)
+                << heard[before].name << " is heard into " << heard[i].name << " at " << heard[i].start;
 }
 
 std::string paceName(const testing::TestParamInfo<CountingPace>& info) {

@@ -1,4 +1,4 @@
-// What a child hears of the voices while counting aloud.
+// What a child hears of the voices: which sounds are voices, when each is heard, and whether any two overlap.
 #pragma once
 
 #include "support/Player.h"
@@ -11,9 +11,16 @@ struct HeardVoice {
     double start, end;
 };
 
+/// Whether a sound says something: a letter, a word, a number or an animal's name, in any language. The rest are
+/// effects (clicks, jingles, the fanfare), which may sound beside a voice.
+bool isVoice(const std::string& sound);
+
 /// The voices among the events, in the order in which they start.
 std::vector<HeardVoice> heardVoices(const std::vector<drive::Event>& events,
-                                    const std::function<bool(const std::string& sound)>& isVoice);
+                                    const std::function<bool(const std::string& sound)>& isVoice = support::isVoice);
+
+/// No voice is heard more than 0.08 s into the next.
+void expectOneVoiceAtATime(const std::vector<HeardVoice>& heard);
 
 /// A tap and the voice that must answer it.
 struct CountingTap {
@@ -21,7 +28,7 @@ struct CountingTap {
     std::string voice;
 };
 
-/// Each tap starts its own voice within two frames, and no voice is heard more than 0.08 s into the next.
+/// Each tap starts its own voice within two frames, one at a time.
 void expectEachTapAnsweredAlone(const std::vector<CountingTap>& taps, const std::vector<HeardVoice>& heard);
 
 /// A language, and the seconds from one tap to the next: quick, steady, slow.

@@ -1,6 +1,7 @@
 // The one rule by which voices take turns, so that a child never hears two words at once. A voice that answers a touch
-// is said at once, and the voice before it fades out under it; a voice that follows another with no touch between waits
-// until that one has been said, and a breath more.
+// is said on the next frame, and the voice before it fades out under it; a voice that follows another with no touch
+// between waits until that one has been said, and a breath more. Effects (clicks, jingles, the fanfare) are no voices,
+// and sound beside them.
 #pragma once
 
 #include "shell/Basics.h"
@@ -12,26 +13,26 @@ public:
     /// The pause between one voice and the next that waited for it.
     static constexpr double breath = 0.1;
 
-    /// The line keeps its timer on `owner`, and ends with it.
-    explicit VoiceLine(Node& owner) : owner_(owner) {}
-
     /// Answers a touch: says the voice on the next frame, and fades out the one that the line is saying then. Asked
-    /// for again within the frame, it says only the last.
+    /// for again within the frame, it says only the last. The voice goes with the scene that asked for it.
     void answer(std::string voice);
     /// Says a voice now, in place of the one that the line is saying.
     void say(const std::string& voice);
-    /// Takes a voice that something else has begun as the line's own, to be cut short or waited for.
-    void adopt(EffectId voice) { sounding_ = voice; }
 
+    /// How long a voice that is due now must wait for the one that the line is saying, or is about to say, and the
+    /// breath after it; 0 if the line is silent.
+    double busyFor() const { return waitFor(0); }
     /// By how much a voice due `seconds` from now must wait for the one that the line is saying, or is about to say.
     double waitFor(double seconds) const;
     /// By how much a voice due `gap` seconds after `voice` begins must wait for it.
     static double waitAfter(const std::string& voice, double gap);
 
 private:
-    Node& owner_;
     std::string answering_;
     EffectId sounding_ = 0;
 };
+
+/// The app's one line of voices, for every scene.
+VoiceLine& voices();
 
 } // namespace app

@@ -1,4 +1,4 @@
-#include "numberwriting/VoiceLine.h"
+#include "shell/VoiceLine.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,8 +16,10 @@ double spokenLength(const std::string& voice) {
 } // namespace
 
 void VoiceLine::answer(std::string voice) {
+    Node* scene = stage().scene();
+    if (!scene) return say(voice);
     answering_ = std::move(voice);
-    owner_.scheduleOnce(answering, 0, [this] { say(std::exchange(answering_, {})); });
+    scene->scheduleOnce(answering, 0, [this] { say(std::exchange(answering_, {})); });
 }
 
 void VoiceLine::say(const std::string& voice) {
@@ -27,13 +29,20 @@ void VoiceLine::say(const std::string& voice) {
 
 double VoiceLine::waitFor(double seconds) const {
     // A voice that is about to be said is counted from now, a frame early, which the breath covers.
-    const double left = owner_.isScheduled(answering) ? spokenLength(answering_) : audio().effectLeft(sounding_);
+    const Node* scene = stage().scene();
+    const bool pending = scene && scene->isScheduled(answering);
+    const double left = pending ? spokenLength(answering_) : audio().effectLeft(sounding_);
     return left > 0 ? std::max(0.0, left + breath - seconds) : 0;
 }
 
 double VoiceLine::waitAfter(const std::string& voice, double gap) {
     const double length = spokenLength(voice);
     return length > 0 ? std::max(0.0, length + breath - gap) : 0;
+}
+
+VoiceLine& voices() {
+    static VoiceLine line;
+    return line;
 }
 
 } // namespace app
