@@ -21,14 +21,6 @@ int level(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
-constexpr int rate = 44100, channelsPerFrame = 2;
-
-/// Runs on the sound thread, on one channel's samples before they are mixed.
-void fadeChannel(int /*channel*/, void* stream, int bytes, void* fade) {
-    fadeOut({static_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)},
-            *static_cast<SampleFade*>(fade));
-}
-
 } // namespace
 
 void fadeOut(std::span<std::int16_t> samples, SampleFade& fade) {
@@ -40,9 +32,16 @@ void fadeOut(std::span<std::int16_t> samples, SampleFade& fade) {
     }
 }
 
-std::unique_ptr<Speaker> Speaker::open() {
+void Speaker::fadeChannel(int /*channel*/, void* stream, int bytes, void* fading) {
+    auto& [fade, over] = *static_cast<Fading*>(fading);
+    fadeOut({static_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)}, fade);
+    if (fade.done >= fade.frames) over = true;
+}
+
+std::unique_ptr<Speaker> Speaker::open(const SoundFormat& wanted) {
     snd_lib_error_set_handler(ignoreAlsa); // SDL loads this same library when it looks for a card.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(rate, AUDIO_S16SYS, channelsPerFrame, 1024) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(wanted.rate, AUDIO_S16SYS, wanted.channels, wanted.bufferFrames) == 0) {
         Mix_AllocateChannels(channelCount);
         return std::make_unique<Speaker>();
     }
@@ -97,6 +96,7 @@ void Speaker::playEffect(const std::filesystem::path& file, unsigned id) {
     int channel = Mix_GroupAvailable(everyChannel);
     if (channel < 0) channel = Mix_GroupOldest(everyChannel);
     Mix_UnregisterAllEffects(channel); // The fade of whatever the channel played before.
+    fades_.at(channel).over = false;
     if (Mix_PlayChannel(channel, effect.get(), 0) < 0) return;
     channels_.at(channel) = std::move(effect);
     plays_.at(channel) = id;
@@ -108,19 +108,22 @@ void Speaker::fadeOutEffect(unsigned id, double seconds) {
     const int channel = static_cast<int>(found - plays_.begin());
     if (Mix_Playing(channel) == 0) return;
     // The device may have given another rate or number of channels than were asked for.
-    int frequency = rate, channels = channelsPerFrame;
+    int frequency = SoundFormat{}.rate, channels = SoundFormat{}.channels;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    SampleFade& fade = fades_.at(channel);
-    Mix_UnregisterAllEffects(channel); // A fade of this play that was begun already.
-    fade = {.frames = std::max(1, static_cast<int>(seconds * frequency)), .channels = channels};
-    if (Mix_RegisterEffect(channel, fadeChannel, nullptr, &fade) == 0) {
-        Mix_HaltChannel(channel);
-        return;
-    }
-    // The fade is counted in samples as they are mixed, which runs ahead of this thread by up to two buffers.
-    constexpr int mixingAhead = 50;
-    Mix_ExpireChannel(channel, static_cast<int>(seconds * 1000) + mixingAhead);
+    Fading& fading = fades_.at(channel);
+    // A fade of this play that was begun already. The sound thread leaves the fade alone from here on.
+    Mix_UnregisterAllEffects(channel);
+    fading.fade = {.frames = std::max(1, static_cast<int>(seconds * frequency)), .channels = channels};
+    fading.over = false;
+    // The play is not ended here after the fade's time: how far the fade has been mixed by then depends on how long
+    // the device's buffers are, and a channel that is ended before it has been mixed stops with a click.
+    if (Mix_RegisterEffect(channel, fadeChannel, nullptr, &fading) == 0) Mix_HaltChannel(channel);
+}
+
+void Speaker::endFadedEffects() {
+    for (int channel = 0; channel < channelCount; ++channel)
+        if (fades_.at(channel).over.exchange(false)) Mix_HaltChannel(channel);
 }
 
 void Speaker::keepEffect(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -22,10 +23,18 @@ struct SampleFade {
 /// when the fade is short.
 void fadeOut(std::span<std::int16_t> samples, SampleFade& fade);
 
+/// What is asked of the sound card. It may give another rate or number of channels.
+struct SoundFormat {
+    int rate = 44100;
+    int channels = 2;
+    /// Frames of samples that the mixer fills at a time.
+    int bufferFrames = 1024;
+};
+
 class Speaker {
 public:
     /// Null, with one line on stderr, if there is no sound card.
-    static std::unique_ptr<Speaker> open();
+    static std::unique_ptr<Speaker> open(const SoundFormat& wanted = {});
     ~Speaker();
 
     void playMusic(const std::filesystem::path& file);
@@ -36,8 +45,10 @@ public:
 
     /// `id` names this play of it, for `fadeOutEffect`.
     void playEffect(const std::filesystem::path& file, unsigned id);
-    /// Fades out a play that is still sounding, sample by sample, and then ends it.
+    /// Fades out a play that is still sounding, sample by sample. It ends at `endFadedEffects` after its fade.
     void fadeOutEffect(unsigned id, double seconds);
+    /// Ends the plays whose fade has been mixed to silence. Called every frame; until then they sound silence.
+    void endFadedEffects();
     void keepEffect(const std::filesystem::path& file);
     void releaseEffect(const std::filesystem::path& file);
     void setEffectsVolume(float volume);
@@ -56,8 +67,16 @@ private:
     std::array<std::shared_ptr<Mix_Chunk>, channelCount> channels_;
     /// The play on each channel.
     std::array<unsigned, channelCount> plays_{};
+    struct Fading {
+        SampleFade fade;
+        /// Set by the sound thread once the fade has been mixed through to silence.
+        std::atomic<bool> over = false;
+    };
+    /// Runs on the sound thread, on one channel's samples before they are mixed.
+    static void fadeChannel(int channel, void* stream, int bytes, void* fading);
+
     /// Advanced by the sound thread.
-    std::array<SampleFade, channelCount> fades_{};
+    std::array<Fading, channelCount> fades_{};
 };
 
 } // namespace engine
