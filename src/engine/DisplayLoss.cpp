@@ -26,10 +26,15 @@ int onLostDisplay(Display* /*display*/) {
 
 } // namespace
 
-void whenDisplayIsLost(std::function<void()> keepWork) {
+DisplayLossWatch::DisplayLossWatch(std::function<void()> keepWork) {
     if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "x11") return;
     keeper() = std::move(keepWork);
     XSetIOErrorHandler(onLostDisplay);
+}
+
+DisplayLossWatch::~DisplayLossWatch() {
+    // The handler stays: the window is still to be closed, and on a display that has gone that ends the program too.
+    keeper() = nullptr;
 }
 
 } // namespace engine

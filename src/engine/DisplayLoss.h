@@ -5,8 +5,16 @@
 
 namespace engine {
 
-/// Runs `keepWork` once the display is gone, and then ends the program with a line on stderr. Only the X window system
-/// tells; elsewhere the program ends as that system ends it.
-void whenDisplayIsLost(std::function<void()> keepWork);
+/// While one lives, a lost display runs its `keepWork` once, and then ends the program with a line on stderr and exit
+/// code 1. Once it has gone, a lost display (as when the window is closed on a display that has gone) ends the program
+/// with the same line and nothing more, so what `keepWork` reaches need only outlive the watch. Only the X window
+/// system tells; elsewhere the program ends as that system ends it. One at a time.
+class DisplayLossWatch {
+public:
+    explicit DisplayLossWatch(std::function<void()> keepWork);
+    ~DisplayLossWatch();
+    DisplayLossWatch(const DisplayLossWatch&) = delete;
+    DisplayLossWatch& operator=(const DisplayLossWatch&) = delete;
+};
 
 } // namespace engine

@@ -1,10 +1,9 @@
 #include "engine/FrameLoop.h"
 
-#include "engine/DisplayLoss.h"
-
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -13,15 +12,18 @@
 namespace engine {
 namespace {
 
-volatile std::sig_atomic_t endAsked = 0;
+// The kernel may run the handler on any thread, the sound card's and the graphics driver's among them.
+std::atomic<bool> endAsked = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void askToEnd(int /*signal*/) {
-    endAsked = 1;
+    endAsked.store(true, std::memory_order_relaxed);
 }
 
 } // namespace
 
-FrameLoop::FrameLoop(Engine& engine, Application& application) : engine_(engine), application_(application) {
+FrameLoop::FrameLoop(Engine& engine, Application& application)
+    : engine_(engine), application_(application), displayLoss_([&application] { application.onEnterBackground(); }) {
     // A terminal that closes (SIGHUP), a desktop that logs out (SIGTERM, often followed by SIGHUP) and Ctrl-C (SIGINT)
     // end the loop as the window's close does, so that the work is kept before the program ends. One that comes again
     // while the work is being kept changes nothing.
@@ -30,7 +32,6 @@ FrameLoop::FrameLoop(Engine& engine, Application& application) : engine_(engine)
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGHUP, SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
-    whenDisplayIsLost([&application] { application.onEnterBackground(); });
 }
 
 void FrameLoop::run() {
@@ -43,7 +44,7 @@ void FrameLoop::run() {
     constexpr int backgroundWait = 100;
 
     auto last = Clock::now();
-    while (!closed_ && !endAsked) {
+    while (!closed_ && !endAsked.load(std::memory_order_relaxed)) {
         SDL_Event event;
         if (inBackground_) {
             if (SDL_WaitEventTimeout(&event, backgroundWait)) handle(event);

@@ -1,6 +1,7 @@
 // Runs the engine against the real clock, with the window's events as its input.
 #pragma once
 
+#include "engine/DisplayLoss.h"
 #include "engine/Engine.h"
 
 #include <cstdint>
@@ -11,7 +12,9 @@ namespace engine {
 
 class FrameLoop {
 public:
-    /// From here on SIGHUP, SIGTERM and SIGINT end the loop, and no longer the program.
+    /// From here on SIGHUP, SIGTERM and SIGINT end the loop, and no longer the program. While the loop lives, a lost
+    /// display sends the application to the background, where it keeps its work, before the program ends: keep the loop
+    /// until the work is kept, and let it go before the application goes.
     FrameLoop(Engine& engine, Application& application);
 
     /// Until the window is closed or one of those signals comes.
@@ -29,6 +32,7 @@ private:
 
     Engine& engine_;
     Application& application_;
+    DisplayLossWatch displayLoss_;
     /// The fingers that are down, by touch id.
     std::map<int, Finger> fingers_;
     bool inBackground_ = false, closed_ = false;

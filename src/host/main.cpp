@@ -15,9 +15,13 @@ int main(int argc, char** argv) try {
     std::signal(SIGXFSZ, SIG_IGN); // A file-size limit is then a failed write, like a full disk.
     app::DesktopHost host(options);
     host.launch();
-    // The window's close, SIGHUP, SIGTERM and SIGINT all end the loop.
-    engine::FrameLoop(host.engine(), host.application()).run();
-    host.quit();
+    {
+        // The window's close, SIGHUP, SIGTERM and SIGINT all end the loop. A display lost until the work is kept keeps
+        // it; one lost as the host closes the window only ends the program, whose application has gone.
+        engine::FrameLoop loop(host.engine(), host.application());
+        loop.run();
+        host.quit();
+    }
     return 0;
 } catch (const app::AlreadyOpen& error) {
     std::cerr << "scribblemoor: " << error.what() << '\n';

@@ -79,11 +79,16 @@ for way in TERM INT close HUP HUP-held TERM+HUP-held; do
     kept "$way"
 done
 
+# An X server of the script's own, which it can end as a display goes away; sets $server and $own_display.
+own_server() {
+    own_display=$(mktemp -p "$work")
+    Xvfb -displayfd 4 -screen 0 1280x900x24 4>"$own_display" 2>/dev/null &
+    server=$!
+    for _ in {1..100}; do [[ -s $own_display ]] && break || sleep 0.1; done
+}
+
 # The display goes away, here by ending the X server that the window is on.
-own_display=$(mktemp)
-Xvfb -displayfd 4 -screen 0 1280x900x24 4>"$own_display" 2>/dev/null &
-server=$!
-for _ in {1..100}; do [[ -s $own_display ]] && break || sleep 0.1; done
+own_server
 (
     export DISPLAY=:$(<"$own_display")
     open_app lost-held
@@ -93,6 +98,30 @@ for _ in {1..100}; do [[ -s $own_display ]] && break || sleep 0.1; done
     kept lost-held
 )
 grep -q "the display has gone away" errors || { echo "The app did not say why it ended" && exit 1; }
+
+# A desktop that logs out sends a signal and takes the display away at once, or a little later, or the other way
+# round: each time the app ends with no crash, in at most one line, and the painting is kept.
+for way in TERM-0 HUP-0 TERM-0.005 HUP-0.005 TERM-0.02 HUP-0.02 lost-TERM lost-HUP; do
+    for try in 1 2; do
+        own_server
+        said=$(wc -l <errors)
+        (
+            export DISPLAY=:$(<"$own_display")
+            open_app "logout-$way-$try-held"
+            paint held
+            case $way in
+            lost-*) kill $server && { kill -"${way#lost-}" $app 2>/dev/null || true; } ;;
+            *) kill -"${way%-*}" $app && sleep "${way#*-}" && kill $server ;;
+            esac
+            code=0 && wait $app || code=$?
+            ((code <= 1)) || { echo "The app ended with code $code on a logout ($way)" && exit 1; }
+            kept "logout-$way-$try-held"
+        )
+        wait $server || true
+        lines=$(($(wc -l <errors) - said))
+        ((lines <= 1)) || { echo "The app said $lines lines on a logout ($way): $(tail -n $lines errors)" && exit 1; }
+    done
+done
 
 # A second copy on the same folder refuses at once, and tells whoever sits at the display in a small window.
 open_app second && expect "the menu"
