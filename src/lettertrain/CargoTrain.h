@@ -41,6 +41,7 @@ public:
     bool trainBusy() const { return trainBusy_; }
     /// The cars whose visible cargo is under a point of the scene.
     std::vector<int> cargoAt(Vec2 point) const;
+    /// Swells the cargo and names it on the next frame, in place of the voice being said, which fades out.
     void tapCargo(int car);
 
     /// The card's item flies into the gap and completes the train.
@@ -69,7 +70,7 @@ private:
     void drive(Action afterwards);
     Action aniEnd();
     ItemFlight launch(const ChoiceCard& card);
-    void nameCargo(int car, float growth);
+    void swellCargo(int car, float growth);
 
     void successCh();
     void sucTrain(int car);
@@ -82,7 +83,6 @@ private:
     CargoRules rules_;
     std::function<void()> onGone_;
     bool trainBusy_ = false;
-    int tappedCargo_ = 0;
 };
 
 } // namespace app

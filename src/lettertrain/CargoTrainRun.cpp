@@ -2,6 +2,8 @@
 #include "lettertrain/CargoTrain.h"
 #include "lettertrain/Motions.h"
 #include "lettertrain/SmokePuff.h"
+#include "shell/Cues.h"
+#include "shell/VoiceLine.h"
 
 namespace app {
 namespace {
@@ -44,13 +46,12 @@ std::vector<int> CargoTrain::cargoAt(Vec2 point) const {
 }
 
 void CargoTrain::tapCargo(int car) {
-    nameCargo(car, tapGrowth);
+    swellCargo(car, tapGrowth);
+    voices().answer(cargo_[car].voice);
 }
 
-void CargoTrain::nameCargo(int car, float growth) {
+void CargoTrain::swellCargo(int car, float growth) {
     child(cargoTag + car)->run(swell(rules_.scale(), growth, 0.3F, 0.3F));
-    tappedCargo_ = car;
-    scheduleOnce("voice", 0, [this] { playSound(cargo_[tappedCargo_].voice); });
 }
 
 ItemFlight CargoTrain::launch(const ChoiceCard& card) {
@@ -80,15 +81,21 @@ void CargoTrain::failCh() {
 }
 
 void CargoTrain::successCh() {
+    // Each car is named when the name before it has been said, and the cheer and the drive-out wait with it.
+    std::vector<Cue> run;
     float time = 0;
     for (int car = 0; car < carCount(); ++car, time += secondsPerCar)
-        scheduleOnce(fmt::format("sucTrain{}", car + 1), time, [this, car] { sucTrain(car); });
-    scheduleOnce(&CargoTrain::sucAllTrain, time);
-    scheduleOnce(&CargoTrain::endTrain, time + 0.4F);
+        run.push_back({time, [this, car] { sucTrain(car); }, true});
+    // The cheer is no voice, but it comes after the last name, as it comes after each of the others.
+    run.push_back({time, [this] { sucAllTrain(); }, true});
+    run.push_back({time + 0.4F, [this] { endTrain(); }});
+    runCues(*this, "successRun", std::move(run));
 }
 
 void CargoTrain::sucTrain(int car) {
-    nameCargo(car, rules_.pulse);
+    // The cargo swells as it is named.
+    swellCargo(car, rules_.pulse);
+    voices().say(cargo_[car].voice);
 }
 
 void CargoTrain::sucAllTrain() {

@@ -3,6 +3,7 @@
 #include "lettertrain/Motions.h"
 #include "lettertrain/WordLabel.h"
 #include "shell/CommonS.h"
+#include "shell/VoiceLine.h"
 
 #include <utility>
 
@@ -116,7 +117,8 @@ void MemoryRound::showMatch(int matchedFirst, int matchedSecond) {
     roundLayer_.scheduleOnce("match", 0.25F, [=, this] {
         for (const int card : {matchedFirst, matchedSecond})
             roundLayer_.child(pictureTag + card)->run(swell(memoryPictureScale, 0.4F, 0.2F, 0.2F));
-        playSound(alphabet_.wordVoice(matchedWord));
+        // The pair answers the touch that turned it, and cuts short the word of the pair before.
+        voices().answer(alphabet_.wordVoice(matchedWord));
     });
 }
 

@@ -3,6 +3,9 @@
 
 #include "lettertrain/CorrectStamp.h"
 #include "shell/LoadS.h"
+#include "shell/VoiceLine.h"
+
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -76,17 +79,16 @@ void TrainGame::prompt(const std::string& voice) {
     scheduleVoices(firstPrompt, secondPrompt);
 }
 
-void TrainGame::scheduleVoices(float first, std::optional<float> second) {
-    scheduleOnce(&TrainGame::soundLetterPronunciation, first);
-    if (second) scheduleOnce(&TrainGame::soundLetterPronunciation2, *second);
-}
-
-void TrainGame::soundLetterPronunciation() {
-    playSound(firstVoice);
-}
-
-void TrainGame::soundLetterPronunciation2() {
-    playSound(secondVoice);
+void TrainGame::scheduleVoices(float first, std::optional<float> second, std::vector<Cue> rest) {
+    const auto say = [](float at, std::string voice) {
+        return Cue{at, [voice = std::move(voice)] { voices().say(voice); }, true};
+    };
+    std::vector<Cue> cues{say(first, firstVoice)};
+    if (second) cues.push_back(say(*second, secondVoice));
+    std::ranges::move(rest, std::back_inserter(cues));
+    // The second voice may come first.
+    std::ranges::stable_sort(cues, {}, &Cue::at);
+    runCues(*this, spokenTimeline, std::move(cues));
 }
 
 } // namespace app

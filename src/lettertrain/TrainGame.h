@@ -6,6 +6,7 @@
 #include "lettertrain/CargoTrain.h"
 #include "lettertrain/Draws.h"
 #include "shell/Activity.h"
+#include "shell/Cues.h"
 
 namespace app {
 
@@ -64,8 +65,9 @@ protected:
     // Ending a round
 
     void isSuccess();
-    /// Stamps the right card, says the answer and goes on to the next round.
-    void concludeCards(const Timeline& timeline);
+    /// Stamps the right card, says the answer, does the `more` that the game adds, and goes on to the next round, all
+    /// on one timeline: where a voice waits for the one before it, all that follows moves with it.
+    void concludeCards(const Timeline& timeline, std::vector<Cue> more = {});
     void scheduleNextRound(float seconds);
 
     bool onTouchBegan(const Touch& touch) override { return isFirstFinger(touch); }
@@ -82,10 +84,13 @@ private:
     void displayMainMenu();
     static void moveToHome();
 
+    /// The timeline of a round's spoken prompt, or of what follows its answer.
+    static constexpr auto spokenTimeline = "spokenTimeline";
+
     void setGame();
-    void scheduleVoices(float first, std::optional<float> second);
-    void soundLetterPronunciation();
-    void soundLetterPronunciation2();
+    /// Says the voices at their seconds from now, each when the voice before it has been said, and a breath more;
+    /// the rest of the cues move with them. A new timeline, or the answer, drops what is left of this one.
+    void scheduleVoices(float first, std::optional<float> second, std::vector<Cue> rest = {});
 
     void onTouchEnded(const Touch& touch) final;
     /// The slot of the card under the point, which shows that it was touched.

@@ -68,9 +68,8 @@ void TrainGame::judgeTrain(Vec2 point) {
 
 void TrainGame::lockAnswer() {
     answerLocked_ = true;
-    // A quick answer is not talked over by the question.
-    unschedule(&TrainGame::soundLetterPronunciation);
-    unschedule(&TrainGame::soundLetterPronunciation2);
+    // A quick answer silences the rest of the question; what it says itself waits for the word being said.
+    unschedule(spokenTimeline);
 }
 
 void TrainGame::isSuccess() {
@@ -90,11 +89,11 @@ void TrainGame::afterFail() {
     showAnswer(revealed);
 }
 
-void TrainGame::concludeCards(const Timeline& timeline) {
+void TrainGame::concludeCards(const Timeline& timeline, std::vector<Cue> more) {
     const Vec2 place = ChoiceCard::in(*roundLayer, cards.answerIndex).item.position;
     CorrectStamp::showCorrectStamp(*this, place, cardRules_.layout);
-    scheduleVoices(timeline.firstVoice, timeline.secondVoice);
-    scheduleNextRound(timeline.nextRound);
+    more.push_back({timeline.nextRound, [this] { setGame(); }});
+    scheduleVoices(timeline.firstVoice, timeline.secondVoice, std::move(more));
 }
 
 } // namespace app

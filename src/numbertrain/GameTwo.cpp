@@ -111,9 +111,10 @@ void GameTwo::concludeAnimals(const AnimalTimeline& timeline) {
     const auto lead = static_cast<float>(voices().waitFor(timeline.number));
     const double nameWait = named ? VoiceLine::waitAfter(firstVoice, timeline.animalWord - timeline.number) : 0;
     const float wait = lead + static_cast<float>(nameWait);
-    concludeCards({.firstVoice = timeline.number + lead, .nextRound = timeline.nextRound + wait});
-    if (named) scheduleOnce(&GameTwo::playSound4, timeline.animalWord + wait);
-    if (timeline.cheer) scheduleOnce(&GameTwo::sucSound, *timeline.cheer + wait);
+    std::vector<Cue> more;
+    if (named) more.push_back({timeline.animalWord + wait, [this] { playSound4(); }, true});
+    if (timeline.cheer) more.push_back({*timeline.cheer + wait, [this] { sucSound(); }});
+    concludeCards({.firstVoice = timeline.number + lead, .nextRound = timeline.nextRound + wait}, std::move(more));
 }
 
 void GameTwo::playSound4() {

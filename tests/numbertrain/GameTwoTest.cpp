@@ -132,7 +132,8 @@ TEST(NumberGame, TheAnimalsShownAreTheAnswerAndNothingPilesUpOverAThousandRounds
             EXPECT_TRUE(std::exchange(lastBox, player.subject()) != player.subject() || count == 0);
         }
         player.answer(count);
-        player.leap(4.5);
+        // Each step of the answer's timeline is timed from the one before, and takes a frame of its own.
+        for (int step = 0; step < 9; ++step) player.leap(0.5);
         ASSERT_THAT(player.heard(), UnorderedElementsAreArray(expected)) << "round " << round;
         player.leapToNextRound();
     }

@@ -1,5 +1,7 @@
 #include "support/GamePlayer.h"
 
+#include "shell/VoiceLine.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -63,7 +65,12 @@ Cues GamePlayer::listen(double seconds) {
 Cues GamePlayer::successRun(const std::vector<std::string>& voices) {
     Cues cues{{0, "btngame.mp3"}};
     double time = 1.85;
-    for (const auto& voice : voices) cues.push_back({time++, voice});
+    for (const auto& voice : voices) {
+        cues.push_back({time, voice});
+        // The next name, or the cheer, is due a second later, but waits for a name still being said, and a breath.
+        const double due = time + 1, end = time + app::audio().lengthOf(voice);
+        time = end > due ? end + app::VoiceLine::breath : due;
+    }
     cues.insert(cues.end(), {{time, "correct.mp3"}, {time + 3.8, nextRound}});
     return cues;
 }

@@ -45,7 +45,7 @@ public:
 
     /// What is heard in that time, or until the next round begins. Time counts from the call.
     Cues listen(double seconds = 20);
-    /// What a train sounds like from the right choice on, given what each car says.
+    /// What a train sounds like from the right choice on, given what each car says, with sound on.
     static Cues successRun(const std::vector<std::string>& voices);
 
     /// Lets time pass in one long frame, which costs next to nothing.
