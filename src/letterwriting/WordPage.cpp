@@ -2,6 +2,7 @@
 
 #include "letterwriting/StarBurst.h"
 #include "letterwriting/WordActions.h"
+#include "shell/VoiceLine.h"
 
 #include <algorithm>
 
@@ -94,9 +95,7 @@ void WordPage::popLabel(const Word& word, Vec2 location) {
 }
 
 void WordPage::playWord(const Word& word) {
-    // In the next frame, so that of several taps within one only the last is said.
-    unschedule("playWord");
-    scheduleOnce("playWord", 0, [voice = alphabet_.wordVoice(word.number)] { playSound(voice); });
+    voices().answer(alphabet_.wordVoice(word.number));
 }
 
 void WordPage::setParticle4(Vec2 point, int kind) {

@@ -55,13 +55,9 @@ void WriteABC::tapPage(Vec2 location) {
         wordPageLayer_->tapPage(location);
     } else if (const auto position = chooser_->take(location)) {
         letterIndex_ = *position;
-        introduceLetter(ChooserBalloon::choiceDelay);
+        answerWithName();
+        scheduleOnce(&WriteABC::showWords, ChooserBalloon::choiceDelay);
     }
-}
-
-void WriteABC::introduceLetter(float delay) {
-    playSound1();
-    scheduleOnce(&WriteABC::showWords, delay);
 }
 
 void WriteABC::showWords() {
@@ -77,7 +73,7 @@ void WriteABC::showWords() {
 }
 
 void WriteABC::setPicLayer() {
-    wordPageLayer_->onLetterTapped = [this] { playSound1(); };
+    wordPageLayer_->onLetterTapped = [this] { answerWithName(); };
     wordPageLayer_->onLeft = [this] { setTouchedLetter(); };
     wordPageLayer_->showPage();
     showButtons(Page::introduction);
@@ -103,19 +99,19 @@ void WriteABC::startLetter() {
     closeWritingPage();
     discard(wordPageLayer_);
     if (introduces) showButtons(Page::introduction);
-    introduceLetter(0);
+    scheduleOnce(&WriteABC::showWords, 0);
 }
 
 void WriteABC::afterSuccess() {
-    if (++letterIndex_ < alphabet_.letterCount())
-        startLetter();
-    else
-        moveWriteMain();
+    if (++letterIndex_ == alphabet_.letterCount()) return moveWriteMain();
+    startLetter();
+    playSound1();
 }
 
 void WriteABC::resetBtn() {
     cancelVerdict();
     startLetter();
+    answerWithName();
 }
 
 void WriteABC::eraseBtn() {

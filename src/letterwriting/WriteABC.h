@@ -27,9 +27,8 @@ private:
     void moveWriteMain() override;
 
     void changeCase();
-    /// Says the letter now, and shows its words after a delay.
-    void introduceLetter(float delay);
-    /// Takes down the writing page and starts over with the letter that `letterIndex_` now names.
+    /// Takes down the writing page and starts over with the letter that `letterIndex_` now names, whose name the
+    /// caller says.
     void startLetter();
     void showWords();
     void setPicLayer();

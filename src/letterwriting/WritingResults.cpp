@@ -1,6 +1,7 @@
 // The two verdicts of a writing scene, and what follows them.
 #include "letterwriting/ResultStamp.h"
 #include "letterwriting/WritingScene.h"
+#include "shell/Cues.h"
 #include "shell/VoiceLine.h"
 
 #include <utility>
@@ -9,6 +10,8 @@ namespace app {
 namespace {
 
 constexpr float firstVoiceDelay = 2.8F;
+/// The timer of the steps that follow a success.
+constexpr auto successSteps = "successSteps";
 
 } // namespace
 
@@ -17,9 +20,13 @@ void WritingScene::isSuccess() {
     playSound("correct.mp3");
     add(ResultStamp::success(uccp(240, 160), [this] { setParticle2(); }), setup_.frontZ, setup_.successStampTag);
     celebrate();
-    scheduleOnce(&WritingScene::playSound1, firstVoiceDelay);
-    scheduleOnce(&WritingScene::playSound2, lesson().secondVoiceDelay);
-    scheduleOnce(&WritingScene::afterSuccess, lesson().nextDelay);
+    // Each saying waits for a name that the sound button has asked for, and so does the next lesson, which says its
+    // own name at once.
+    const Lesson written = lesson();
+    runCues(*this, successSteps,
+            {{.at = firstVoiceDelay, .deed = [this] { playSound1(); }, .speaks = true},
+             {.at = written.secondVoiceDelay, .deed = [this] { playSound1(); }, .speaks = true},
+             {.at = written.nextDelay, .deed = [this] { afterSuccess(); }, .speaks = true}});
 }
 
 void WritingScene::setParticle2() {
@@ -27,13 +34,12 @@ void WritingScene::setParticle2() {
     add(Particles::create(tabletVariant("star2", ".plist"), setup_.successBurstPlace()), setup_.frontZ - 1);
 }
 
-void WritingScene::playSound1() {
-    unschedule(&WritingScene::playSound1);
-    voices().say(lesson().voice);
+void WritingScene::answerWithName() {
+    voices().answer(lesson().voice);
 }
 
-void WritingScene::playSound2() {
-    playSound(lesson().voice);
+void WritingScene::playSound1() {
+    voices().say(lesson().voice);
 }
 
 void WritingScene::isFailure() {
@@ -58,9 +64,8 @@ void WritingScene::removeFailStamp() {
 void WritingScene::cancelVerdict() {
     removeSuccessStamp();
     removeFailStamp();
-    for (const auto step : {&WritingScene::reloadWrite, &WritingScene::playSound1, &WritingScene::playSound2,
-                            &WritingScene::afterSuccess})
-        unschedule(step);
+    unschedule(&WritingScene::reloadWrite);
+    unschedule(successSteps);
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "letterwriting/WritingScene.h"
 
+#include "shell/VoiceLine.h"
+
 namespace app {
 namespace {
 
@@ -34,7 +36,7 @@ void WritingScene::displayMainMenu() {
     if (introduces) resetButton_ = sizedButton("btnreset", columnPlace(row++), [this] { resetBtn(); });
     crayonButton_ = sizedButton("btncrayon", columnPlace(row++), [this] { moveCrayonLayer(); });
     eraserButton_ = sizedButton("btnera", columnPlace(row++), [this] { eraseBtn(); });
-    soundButton_ = sizedButton("btnsound", columnPlace(row), [this] { playSound(lesson().voice); });
+    soundButton_ = sizedButton("btnsound", columnPlace(row), [this] { answerWithName(); });
 
     std::vector items{homeButton_,   backButton_,   chooserButton_, resetButton_,
                       crayonButton_, eraserButton_, soundButton_};

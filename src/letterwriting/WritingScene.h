@@ -26,7 +26,8 @@ protected:
     struct Lesson {
         WritingGuide guide;
         std::string voice;
-        /// Seconds from a success to the second saying of the name, and to the next lesson.
+        /// Seconds from a success to the second saying of the name, and to the next lesson, where no voice that a
+        /// touch asked for holds them back.
         float secondVoiceDelay, nextDelay;
         Place failureStampPlace = Place::centred(240, 160);
     };
@@ -48,7 +49,7 @@ protected:
     virtual void tapAside(Vec2 /*location*/) {}
     /// Runs with the success verdict.
     virtual void celebrate() {}
-    /// Moves on to the next lesson.
+    /// Moves on to the next lesson and says its name with `playSound1`, or, after the last, goes back to the chooser.
     virtual void afterSuccess() = 0;
     virtual void resetBtn() = 0;
     /// An override calls its base.
@@ -73,7 +74,9 @@ protected:
     void flagReset() { resultShown_ = false; }
     /// The page changes under the finger that is down: its stroke ends here, and its lift acts on nothing.
     void letGoOfFinger();
-    /// Says the lesson's name.
+    /// Says the lesson's name in answer to a touch, on the next frame, fading out the voice before it.
+    void answerWithName();
+    /// Says the lesson's name now, in a step that has waited for the voice before it.
     void playSound1();
 
     const bool introduces;
@@ -106,7 +109,6 @@ private:
     void removeSuccessStamp() { removeChild(setup_.successStampTag); }
     void removeFailStamp();
     void setParticle2();
-    void playSound2();
     void reloadWrite();
 
     const Setup setup_;

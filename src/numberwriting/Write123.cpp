@@ -54,7 +54,7 @@ void Write123::tapChooser(Vec2 location) {
     if (!number) return;
     chooserTapsOpen_ = false;
     currentNumber_ = *number;
-    playSound1();
+    answerWithName();
     scheduleOnce(introduces ? &Write123::setTouchedLetter : &Write123::moveWrite, ChooserBalloon::choiceDelay);
 }
 
@@ -122,7 +122,7 @@ void Write123::afterSuccess() {
 void Write123::resetBtn() {
     cancelVerdict();
     closePages();
-    playSound1();
+    answerWithName();
     setAnimal();
 }
 

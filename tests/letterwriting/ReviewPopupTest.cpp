@@ -52,6 +52,7 @@ TEST(ReviewPopup, CoversTheSceneAndLeavesOnlyItsOwnButtonsWorking) {
     child.expectCues(1, {});
     EXPECT_FALSE(child.tagged(1301) || child.tagged(1302));
     child.tapTag(capitalTag);
+    child.frame(); // The name answers the tap on the next frame.
     EXPECT_THAT(child.heard(), ElementsAre("eng01.mp3"));
 }
 

@@ -431,5 +431,121 @@ TEST(Write123, AMistakeOrTheEraserGivesTheSameNumberAgain) {
     child.writeRightly();
 }
 
+/// Of the numbers that have one after them, the one whose name takes longest to say, for a quick tap to fall into.
+int longestNamedNumber(Language language) {
+    int longest = 1;
+    for (int number = 2; number < NumberWordTable::lastNumber; ++number)
+        if (audio().lengthOf(NumberWordTable::voice(number, language)) >
+            audio().lengthOf(NumberWordTable::voice(longest, language)))
+            longest = number;
+    return longest;
+}
+
+constexpr double frame = 1.0 / drive::Driver::framesPerSecond;
+
+class NumberVoices : public TestWithParam<CountingPace> {};
+INSTANTIATE_TEST_SUITE_P(, NumberVoices, quickAndSlowTaps(), paceName);
+
+TEST_P(NumberVoices, EachTapIsAnsweredAtOnceAndAlone) {
+    const auto [language, pace] = GetParam();
+    /// What a child taps to hear a number: a count is the next animal.
+    enum class Spot { balloon, soundButton, resetButton, animal };
+    using enum Spot;
+    const struct {
+        const char* pages;
+        Launch launch;
+        /// Taps begin on the chooser, or on the writing page once the animals have been counted.
+        bool onTheChooser;
+        std::vector<Spot> spots;
+    } cases[]{
+        {"the chooser and the writing page",
+         {.settings = {{"qzlanguage", language}, {"qzskipcounting", pageSkipped}}},
+         true,
+         {balloon, soundButton, soundButton, soundButton, soundButton, soundButton, soundButton}},
+        {"the writing page, and the counting page that its reset button brings back",
+         {.settings = {{"qzlanguage", language}}},
+         false,
+         {soundButton, soundButton, soundButton, resetButton, animal, animal, animal}},
+    };
+    for (const auto& [pages, launch, onTheChooser, spots] : cases) {
+        SCOPED_TRACE(pages);
+        Child child(launch);
+        const int number = longestNamedNumber(language);
+        if (!onTheChooser) {
+            child.choose(number);
+            child.countAll(number);
+            ASSERT_TRUE(child.waitUntil([&] { return child.shows(sizedImage("btnsound")); }, 9));
+            child.takeEvents();
+        }
+        std::vector<CountingTap> taps;
+        int counted = 0;
+        for (const Spot spot : spots) {
+            // The writing page opens 0.8 s after the balloon. A tap takes a frame.
+            if (!taps.empty()) child.wait((taps.size() == 1 && onTheChooser ? 0.9 : pace) - frame);
+            switch (spot) {
+            case balloon: child.tapTagged(901 + number); break;
+            case soundButton: child.press("btnsound"); break;
+            case resetButton: child.press("btnreset"); break;
+            case animal: child.tapTagged(tagFirstAnimal + counted++); break;
+            }
+            taps.push_back({child.time(), NumberWordTable::voice(spot == animal ? counted : number, language)});
+        }
+        child.wait(2);
+        expectEachTapAnsweredAlone(taps, heardVoices(child.takeEvents()));
+    }
+}
+
+TEST_P(NumberVoices, TheSuccessTimelineWaitsForANumberThatIsTappedAndMovesOnAsMuch) {
+    const auto [language, pace] = GetParam();
+    const struct {
+        const char* when;
+        /// Seconds after the success, from the first tap on the sound button to the time after the last.
+        double from, until;
+        /// Whether the first step due after the first tap waits for a tapped number.
+        bool held;
+    } cases[]{{"while the stamp is shown", 0.3, 1.45, false},
+              {"over the first saying", 2.5, 3.95, true},
+              {"up to the next number", 5.0, 6.25, true}};
+    for (const auto& [when, from, until, held] : cases) {
+        SCOPED_TRACE(when);
+        Child child({.settings = {{"qzlanguage", language}, {"qzskipcounting", pageSkipped}}});
+        const int number = longestNamedNumber(language);
+        const std::string name = NumberWordTable::voice(number, language);
+        // The number said twice, and the next one, which the step that opens it says; the longer words from eleven on
+        // are given more time.
+        const bool isShort = number <= 10;
+        const std::vector<TimelineVoice> timeline{{name, 2.8},
+                                                  {name, isShort ? 4.3 : 4.5},
+                                                  {NumberWordTable::voice(number + 1, language), isShort ? 6.2 : 6.6}};
+        child.choose(number);
+        child.writeRightly();
+        // The verdict's timers count from the frame in which the finger lifted.
+        const double success = child.time() - frame;
+        std::vector<CountingTap> taps;
+        for (int i = 0; from + i * pace < until; ++i) {
+            child.wait(success + from + i * pace - frame - child.time());
+            child.press("btnsound");
+            taps.push_back({child.time(), name});
+        }
+        child.wait(success + 10 - child.time());
+        const auto heard = heardVoices(child.takeEvents());
+        expectEachTapAnsweredAlone(taps, heard);
+        const auto times = expectTimelineTakesTurns(success, timeline, taps, heard);
+        ASSERT_THAT(times, SizeIs(timeline.size()));
+        // The steps before the taps keep their times; so does the next one unless it is held; and the ones after it
+        // keep their distance from it.
+        const auto next = std::ranges::find_if(timeline, [&](const TimelineVoice& step) { return step.at > from; });
+        const auto nextIndex = static_cast<std::size_t>(next - timeline.begin());
+        for (std::size_t step = 0; step < timeline.size(); ++step) {
+            if (step < nextIndex) {
+                EXPECT_NEAR(times[step], timeline[step].at, 2 * frame) << step;
+            } else if (step > nextIndex) {
+                EXPECT_NEAR(times[step] - times[nextIndex], timeline[step].at - next->at, 2 * frame) << step;
+            }
+        }
+        EXPECT_EQ(times[nextIndex] > next->at + 2 * frame, held) << "at " << times[nextIndex];
+    }
+}
+
 } // namespace
 } // namespace app

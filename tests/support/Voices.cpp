@@ -67,6 +67,43 @@ void expectOneVoiceAtATime(const std::vector<HeardVoice>& heard) {
                 << heard[before].name << " is heard into " << heard[i].name << " at " << heard[i].start;
 }
 
+std::vector<double> expectTimelineTakesTurns(double start, const std::vector<TimelineVoice>& timeline,
+                                             const std::vector<CountingTap>& taps,
+                                             const std::vector<HeardVoice>& heard) {
+    constexpr double frame = 1.0 / drive::Driver::framesPerSecond, breath = 0.1;
+    std::vector<const HeardVoice*> stepVoices;
+    std::vector<std::string> names;
+    for (const auto& said : heard) {
+        const bool answersATap = std::ranges::any_of(taps, [&](const CountingTap& tap) {
+            return tap.time <= said.start && said.start <= tap.time + 2 * frame + 1e-6;
+        });
+        if (answersATap) continue;
+        stepVoices.push_back(&said);
+        names.push_back(said.name);
+    }
+    std::vector<std::string> expected;
+    for (const auto& step : timeline) expected.push_back(step.voice);
+    EXPECT_EQ(names, expected) << "the voices that answer no tap";
+    if (names != expected) return {};
+
+    std::vector<double> times;
+    double moved = 0;
+    for (std::size_t step = 0; step < timeline.size(); ++step) {
+        const HeardVoice& said = *stepVoices[step];
+        const double due = start + timeline[step].at + moved;
+        // Each voice still heard when it is due, or begun while it waits, holds it back until a breath after its end.
+        double free = due;
+        for (const auto& other : heard)
+            if (&other != &said && other.start < said.start && other.end > due + 1e-6)
+                free = std::max(free, other.end + breath);
+        EXPECT_NEAR(said.start, free, 2 * frame)
+            << said.name << " is due at " << due - start << " and free to be said at " << free - start;
+        moved = said.start - (start + timeline[step].at);
+        times.push_back(said.start - start);
+    }
+    return times;
+}
+
 std::string paceName(const testing::TestParamInfo<CountingPace>& info) {
     const auto [language, seconds] = info.param;
     return fmt::format("{}Every{}ms", app::ByLanguage<const char*>{"English", "Spanish", "French"}[language],

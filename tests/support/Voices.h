@@ -36,6 +36,23 @@ using CountingPace = std::tuple<app::Language, double>;
 inline auto everyCountingPace() {
     return testing::Combine(testing::ValuesIn(app::allLanguages), testing::Values(0.3, 0.6, 1.0));
 }
+/// A language, and a quick or a slow tap.
+inline auto quickAndSlowTaps() {
+    return testing::Combine(testing::ValuesIn(app::allLanguages), testing::Values(0.3, 1.0));
+}
 std::string paceName(const testing::TestParamInfo<CountingPace>& info);
+
+/// A step of a timeline that says something, and its seconds from the start of the timeline before any wait.
+struct TimelineVoice {
+    std::string voice;
+    double at;
+};
+
+/// The voices that answer no tap are the timeline's, in its order. Each starts when it is due, or, where a voice is
+/// still heard then, a breath after the last one that it waited for; the steps after it move by as much as it waited.
+/// Gives the seconds from the start of the timeline at which each was said.
+std::vector<double> expectTimelineTakesTurns(double start, const std::vector<TimelineVoice>& timeline,
+                                             const std::vector<CountingTap>& taps,
+                                             const std::vector<HeardVoice>& heard);
 
 } // namespace support
