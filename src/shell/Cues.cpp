@@ -27,8 +27,10 @@ void runCue(Node& owner, const TimerKey& key, const CueList& cues, std::size_t n
 void runCues(Node& owner, const TimerKey& key, std::vector<Cue> cues) {
     owner.unschedule(key);
     if (cues.empty()) return;
-    const float first = std::max(0.0F, cues.front().at);
-    scheduleCue(owner, key, std::make_shared<const std::vector<Cue>>(std::move(cues)), 0, first);
+    const auto list = std::make_shared<const std::vector<Cue>>(std::move(cues));
+    // One that is due at once runs at once, as it would if it were called.
+    if (list->front().at <= 0) return runCue(owner, key, list, 0);
+    scheduleCue(owner, key, list, 0, list->front().at);
 }
 
 } // namespace app

@@ -14,7 +14,8 @@ struct Cue {
     bool speaks = false;
 };
 
-/// Runs the cues in order on `owner`'s timer `key`. Where a cue waits, every cue after it moves by as much. Scheduling
+/// Runs the cues in order on `owner`'s timer `key`, one due at 0 at once. Where a cue waits, every cue after it moves
+/// by as much. Scheduling
 /// or unscheduling `key` on the owner, even from within a cue, drops what is left.
 void runCues(Node& owner, const TimerKey& key, std::vector<Cue> cues);
 
