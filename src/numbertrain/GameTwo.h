@@ -52,7 +52,6 @@ private:
     std::array<AnimalKind, howManyAnimalCount> howManyKinds_{};
     /// The animal that the round is about, and that of the last box, which the next box avoids.
     AnimalKind roundAnimalKind_ = 0, boxAnimalKind_ = 0;
-    /// The box's counts, the icon's name and the animal's name after an answer.
 };
 
 } // namespace app
