@@ -96,17 +96,8 @@ TEST_P(LetterVoices, EachTapIsAnsweredAtOnceAndAlone) {
 TEST_P(LetterVoices, TheSuccessTimelineWaitsForANameThatIsTappedAndMovesOnAsMuch) {
     const auto [language, pace] = GetParam();
     const AlphabetTable& alphabet = AlphabetTable::of(language);
-    const struct {
-        const char* when;
-        /// Seconds after the success, from the first tap on the sound button to the time after the last.
-        double from, until;
-        /// Whether the first step due after the first tap waits for a tapped name.
-        bool held;
-    } cases[]{{"while the stamp is shown", 0.3, 1.45, false},
-              {"over the first saying", 2.5, 3.95, true},
-              {"up to the next letter", 5.0, 6.25, true}};
-    for (const auto& [when, from, until, held] : cases) {
-        SCOPED_TRACE(when);
+    for (const auto& taps : soundButtonOverSuccess) {
+        SCOPED_TRACE(taps.when);
         Pupil child(noWordPage, language);
         const int letter = longestNamedLetter(alphabet);
         ASSERT_LT(letter + 1, alphabet.letterCount());
@@ -118,29 +109,7 @@ TEST_P(LetterVoices, TheSuccessTimelineWaitsForANameThatIsTappedAndMovesOnAsMuch
         ASSERT_TRUE(child.shows("good.png"));
         // The verdict's timers count from the frame in which the finger lifted.
         const double success = child.time() - frame;
-        std::vector<CountingTap> taps;
-        for (int i = 0; from + i * pace < until; ++i) {
-            child.wait(success + from + i * pace - frame - child.time());
-            child.press("btnsound");
-            taps.push_back({child.time(), name});
-        }
-        child.wait(success + 10 - child.time());
-        const auto heard = heardVoices(child.takeEvents());
-        expectEachTapAnsweredAlone(taps, heard);
-        const auto times = expectTimelineTakesTurns(success, timeline, taps, heard);
-        ASSERT_THAT(times, SizeIs(timeline.size()));
-        // The steps before the taps keep their times; so does the next one unless it is held; and the ones after it
-        // keep their distance from it.
-        const auto next = std::ranges::find_if(timeline, [&](const TimelineVoice& step) { return step.at > from; });
-        const auto nextIndex = static_cast<std::size_t>(next - timeline.begin());
-        for (std::size_t step = 0; step < timeline.size(); ++step) {
-            if (step < nextIndex) {
-                EXPECT_NEAR(times[step], timeline[step].at, 2 * frame) << step;
-            } else if (step > nextIndex) {
-                EXPECT_NEAR(times[step] - times[nextIndex], timeline[step].at - next->at, 2 * frame) << step;
-            }
-        }
-        EXPECT_EQ(times[nextIndex] > next->at + 2 * frame, held) << "at " << times[nextIndex];
+        expectTimelineMakesRoomForTaps(child, success, timeline, taps, pace, name, [&] { child.press("btnsound"); });
     }
 }
 

@@ -104,6 +104,34 @@ std::vector<double> expectTimelineTakesTurns(double start, const std::vector<Tim
     return times;
 }
 
+void expectTimelineMakesRoomForTaps(drive::Driver& child, double start, const std::vector<TimelineVoice>& timeline,
+                                    const TapsOverTimeline& taps, double pace, const std::string& voice,
+                                    const std::function<void()>& tap) {
+    constexpr double frame = 1.0 / drive::Driver::framesPerSecond;
+    std::vector<CountingTap> tapped;
+    for (int i = 0; taps.from + i * pace < taps.until; ++i) {
+        child.wait(start + taps.from + i * pace - frame - child.time());
+        tap();
+        tapped.push_back({child.time(), voice});
+    }
+    child.wait(start + 10 - child.time());
+    const auto heard = heardVoices(child.takeEvents());
+    expectEachTapAnsweredAlone(tapped, heard);
+    const auto times = expectTimelineTakesTurns(start, timeline, tapped, heard);
+    ASSERT_THAT(times, testing::SizeIs(timeline.size()));
+    const auto next = std::ranges::find_if(timeline, [&](const TimelineVoice& step) { return step.at > taps.from; });
+    ASSERT_NE(next, timeline.end());
+    const auto nextIndex = static_cast<std::size_t>(next - timeline.begin());
+    for (std::size_t step = 0; step < timeline.size(); ++step) {
+        if (step < nextIndex) {
+            EXPECT_NEAR(times[step], timeline[step].at, 2 * frame) << step;
+        } else if (step > nextIndex) {
+            EXPECT_NEAR(times[step] - times[nextIndex], timeline[step].at - next->at, 2 * frame) << step;
+        }
+    }
+    EXPECT_EQ(times[nextIndex] > next->at + 2 * frame, taps.held) << "at " << times[nextIndex];
+}
+
 std::string paceName(const testing::TestParamInfo<CountingPace>& info) {
     const auto [language, seconds] = info.param;
     return fmt::format("{}Every{}ms", app::ByLanguage<const char*>{"English", "Spanish", "French"}[language],

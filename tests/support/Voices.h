@@ -55,4 +55,26 @@ std::vector<double> expectTimelineTakesTurns(double start, const std::vector<Tim
                                              const std::vector<CountingTap>& taps,
                                              const std::vector<HeardVoice>& heard);
 
+/// Taps that ask for a voice again and again while a timeline runs.
+struct TapsOverTimeline {
+    const char* when;
+    /// Seconds after the start of the timeline, from the first tap to the time after the last.
+    double from, until;
+    /// Whether the first step due after the first tap waits for a tapped voice.
+    bool held;
+};
+
+/// A lesson's name, said twice after a success and then the next lesson's: taps on the sound button while the stamp is
+/// shown leave it alone, and those over the first saying or up to the next lesson hold it back.
+inline constexpr std::array<TapsOverTimeline, 3> soundButtonOverSuccess{{{"while the stamp is shown", 0.3, 1.45, false},
+                                                                         {"over the first saying", 2.5, 3.95, true},
+                                                                         {"up to the next lesson", 5.0, 6.25, true}}};
+
+/// Taps every `pace` seconds as `taps` says, each asking for `voice`, counting from `start`: each tap is answered
+/// alone, and the timeline takes its turns. The steps before the taps keep their times; so does the next one unless it
+/// is held; and the ones after it keep their distance from it.
+void expectTimelineMakesRoomForTaps(drive::Driver& child, double start, const std::vector<TimelineVoice>& timeline,
+                                    const TapsOverTimeline& taps, double pace, const std::string& voice,
+                                    const std::function<void()>& tap);
+
 } // namespace support
