@@ -102,6 +102,7 @@ void expectWholeFade(const SoundFormat& card) {
         enough = cutAt && size >= *cutAt + 3 * bufferBytes;
     }
     ASSERT_TRUE(enough);
+    EXPECT_EQ(speaker->playingEffects(), 0) << "the cut play goes on in silence";
     speaker.reset();
 
     const std::string bytes = readFile(played).value();

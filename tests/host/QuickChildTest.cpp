@@ -4,6 +4,7 @@
 #include "shell/GameStatus.h"
 #include "support/Voices.h"
 
+#include <limits>
 #include <random>
 
 namespace monkey {
@@ -14,19 +15,21 @@ using support::Player;
 
 struct VoicedScene {
     ByLanguage<SceneId> scene;
-    /// Voices that a child tapping at random hears at the least: none where the scene has none.
-    std::size_t fewestVoices;
+    /// Voices that a child tapping at random hears at the least, and at the most: none where the scene has none. The
+    /// game chooser leads into the games at a tap, and the child hears them until brought back.
+    std::size_t fewestVoices, mostVoices;
 };
 
+constexpr std::size_t any = std::numeric_limits<std::size_t>::max();
 constexpr std::array everyScene{
-    VoicedScene{{sceneMenu, sceneMenu, sceneMenu}, 0},
-    VoicedScene{{sceneTrace, sceneTrace, sceneTrace}, 0},
-    VoicedScene{{sceneWriteABC, sceneWriteSABC, sceneWriteABCF}, 5},
-    VoicedScene{{sceneWrite123, sceneWrite123, sceneWrite123}, 5},
-    VoicedScene{{sceneDrawingBook, sceneDrawingBook, sceneDrawingBook}, 0},
-    VoicedScene{{sceneGameSelect, sceneGameSelect, sceneGameSelect}, 0},
-    VoicedScene{{sceneGameOne, sceneGameOneS, sceneGameOneF}, 5},
-    VoicedScene{{sceneGameTwo, sceneGameTwo, sceneGameTwo}, 5},
+    VoicedScene{{sceneMenu, sceneMenu, sceneMenu}, 0, 0},
+    VoicedScene{{sceneTrace, sceneTrace, sceneTrace}, 0, 0},
+    VoicedScene{{sceneWriteABC, sceneWriteSABC, sceneWriteABCF}, 5, any},
+    VoicedScene{{sceneWrite123, sceneWrite123, sceneWrite123}, 5, any},
+    VoicedScene{{sceneDrawingBook, sceneDrawingBook, sceneDrawingBook}, 0, 0},
+    VoicedScene{{sceneGameSelect, sceneGameSelect, sceneGameSelect}, 0, any},
+    VoicedScene{{sceneGameOne, sceneGameOneS, sceneGameOneF}, 5, any},
+    VoicedScene{{sceneGameTwo, sceneGameTwo, sceneGameTwo}, 5, any},
 };
 
 /// Anything in sight but the ways out of the scene, which would leave too soon.
@@ -51,7 +54,7 @@ TEST_P(QuickChild, HearsOneVoiceAtATimeInEveryScene) {
     Player player({.platform = platform2048, .settings = {{setting::language.key, language}}});
     std::mt19937 random(static_cast<std::uint32_t>(language * 1000 + std::lround(interval * 10)));
     constexpr double playing = 60;
-    for (const auto& [scenes, fewestVoices] : everyScene) {
+    for (const auto& [scenes, fewestVoices, mostVoices] : everyScene) {
         const SceneId scene = scenes[language];
         SCOPED_TRACE(fmt::format("scene {}", int{scene}));
         player.goTo(scene);
@@ -67,6 +70,7 @@ TEST_P(QuickChild, HearsOneVoiceAtATimeInEveryScene) {
         std::ranges::move(player.takeEvents(), std::back_inserter(events));
         const auto heard = support::heardVoices(events);
         EXPECT_GE(heard.size(), fewestVoices);
+        EXPECT_LE(heard.size(), mostVoices);
         support::expectOneVoiceAtATime(heard);
     }
 }

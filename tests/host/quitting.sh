@@ -94,7 +94,8 @@ own_server
     open_app lost-held
     paint held
     kill $server
-    if wait $app; then echo "The app went on without a display" && exit 1; fi
+    code=0 && wait $app || code=$?
+    ((code == 1)) || { echo "The app ended with code $code without a display" && exit 1; }
     kept lost-held
 )
 grep -q "the display has gone away" errors || { echo "The app did not say why it ended" && exit 1; }

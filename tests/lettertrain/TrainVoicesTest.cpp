@@ -18,6 +18,8 @@ constexpr int memoryPictureTag = 261;
 constexpr double pairWordDelay = 0.55;
 /// An answer is said again half a second after the touch that chose it.
 constexpr double answerDelay = 0.5;
+/// From the answer's first saying to its second, after a number card.
+constexpr double sayAgainAfter = 1.8;
 
 enum class Game { letters, numbers };
 
@@ -99,6 +101,7 @@ void matchThePairs(Listener& child, double interval, std::vector<CountingTap>& t
     const auto cards = child.pairs();
     child.keep();
     for (std::size_t next = 0, tap = 0; next < cards.size(); ++tap) {
+        ASSERT_LT(tap, 4 * cards.size()) << "the board takes no more cards";
         if (tap > 0) child.beat(interval);
         child.pick(cards[next]);
         const auto touched = child.keep();
@@ -131,6 +134,8 @@ void answerTheQuestion(Listener& child, double interval, std::vector<CountingTap
         const auto answer = said.end() - 2;
         EXPECT_EQ(answer->name, asked.name);
         EXPECT_NEAR(answer->start, start, 2 * frameSeconds) << asked.name << " asked for at " << asked.start;
+        // The number is said again as long after the answer as ever, however long the answer waited.
+        EXPECT_NEAR(said.back().start - answer->start, sayAgainAfter, 2 * frameSeconds);
     }
 }
 
@@ -210,6 +215,8 @@ TEST(SuccessRunAloud, TheLongSpanishNumbersWaitForEachOtherAndTheCheerForTheLast
     EXPECT_EQ(said, cars);
     EXPECT_EQ(swelling, cars);
     expectOneVoiceAtATime(heard);
+    // Each name waits for the one before: none is cut short.
+    for (const HeardVoice& name : heard) EXPECT_NEAR(name.end - name.start, audio().lengthOf(name.name), 1e-6);
     const auto cheer = std::ranges::find(child.events, "correct.mp3", &drive::Event::name);
     ASSERT_NE(cheer, child.events.end());
     EXPECT_GE(cheer->time, heard.back().end);
