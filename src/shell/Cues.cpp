@@ -18,7 +18,8 @@ void runCue(Node& owner, const TimerKey& key, const CueList& cues, std::size_t n
     if (const double wait = cue.speaks ? voices().busyFor() : 0; wait > 0)
         return scheduleCue(owner, key, cues, next, static_cast<float>(wait));
     // The next one goes on the timer first, so that a deed that starts or stops the timeline has the last word.
-    if (next + 1 < cues->size()) scheduleCue(owner, key, cues, next + 1, std::max(0.0F, cues->at(next + 1).at - cue.at));
+    if (next + 1 < cues->size())
+        scheduleCue(owner, key, cues, next + 1, std::max(0.0F, cues->at(next + 1).at - cue.at));
     cue.deed();
 }
 

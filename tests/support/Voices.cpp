@@ -4,8 +4,14 @@
 #include "numberwriting/AnimalWordTable.h"
 #include "numberwriting/NumberWordTable.h"
 #include "shell/Basics.h"
+#include "shell/VoiceLine.h"
 
 namespace support {
+namespace {
+
+constexpr double frame = 1.0 / drive::Driver::framesPerSecond;
+
+} // namespace
 
 bool isVoice(const std::string& sound) {
     static const std::set<std::string> voices = [] {
@@ -47,7 +53,6 @@ std::vector<HeardVoice> heardVoices(const std::vector<drive::Event>& events,
 }
 
 void expectEachTapAnsweredAlone(const std::vector<CountingTap>& taps, const std::vector<HeardVoice>& heard) {
-    constexpr double frame = 1.0 / drive::Driver::framesPerSecond;
     auto next = heard.begin();
     for (const auto& [time, voice] : taps) {
         next = std::find_if(next, heard.end(), [&](const HeardVoice& said) { return said.start >= time; });
@@ -70,7 +75,7 @@ void expectOneVoiceAtATime(const std::vector<HeardVoice>& heard) {
 std::vector<double> expectTimelineTakesTurns(double start, const std::vector<TimelineVoice>& timeline,
                                              const std::vector<CountingTap>& taps,
                                              const std::vector<HeardVoice>& heard) {
-    constexpr double frame = 1.0 / drive::Driver::framesPerSecond, breath = 0.1;
+    constexpr double breath = app::VoiceLine::breath;
     std::vector<const HeardVoice*> stepVoices;
     std::vector<std::string> names;
     for (const auto& said : heard) {
@@ -107,7 +112,6 @@ std::vector<double> expectTimelineTakesTurns(double start, const std::vector<Tim
 void expectTimelineMakesRoomForTaps(drive::Driver& child, double start, const std::vector<TimelineVoice>& timeline,
                                     const TapsOverTimeline& taps, double pace, const std::string& voice,
                                     const std::function<void()>& tap) {
-    constexpr double frame = 1.0 / drive::Driver::framesPerSecond;
     std::vector<CountingTap> tapped;
     for (int i = 0; taps.from + i * pace < taps.until; ++i) {
         child.wait(start + taps.from + i * pace - frame - child.time());
