@@ -62,6 +62,7 @@ void Audio::advance(double seconds) {
     if (speaker_) speaker_->endFadedEffects();
     if (!musicPaused_) musicLeft_ -= seconds;
     if (effectsPaused_) return;
+    effectTime_ += seconds;
     // What is left of a frame's length after many frames is not quite 0.
     constexpr double ended = 1e-9;
     for (auto it = sounding_.begin(); it != sounding_.end();) {

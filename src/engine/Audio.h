@@ -46,6 +46,9 @@ public:
     void stopEffect(EffectId effect, double fadeSeconds = cutFade);
     /// Seconds until the effect has sounded to its end, or to the end of its fade; 0 once it is silent.
     double effectLeft(EffectId effect) const;
+    /// Seconds that effects have had to sound, which stand still while they are paused: the clock by which an effect
+    /// that has ended is told how long ago it did.
+    double effectTime() const { return effectTime_; }
     /// Keeps an effect decoded until it is unloaded. Unloading does not cut it short.
     void preloadEffect(const std::string& name);
     void unloadEffect(const std::string& name);
@@ -71,6 +74,7 @@ private:
     };
     std::map<EffectId, Sounding> sounding_;
     bool effectsPaused_ = false;
+    double effectTime_ = 0;
     double musicLeft_ = 0;
     float musicVolume_ = 1;
     bool musicPaused_ = false;

@@ -6,12 +6,17 @@
 
 #include "shell/Basics.h"
 
+#include <limits>
+
 namespace app {
 
 class VoiceLine {
 public:
     /// The pause between one voice and the next that waited for it.
     static constexpr double breath = 0.1;
+
+    VoiceLine(const VoiceLine&) = delete;
+    VoiceLine& operator=(const VoiceLine&) = delete;
 
     /// Answers a touch: says the voice on the next frame, and fades out the one that the line is saying then. Asked
     /// for again within the frame, it says only the last. The voice goes with the scene that asked for it.
@@ -20,7 +25,7 @@ public:
     void say(const std::string& voice);
 
     /// How long a voice that is due now must wait for the one that the line is saying, or is about to say, and the
-    /// breath after it; 0 if the line is silent.
+    /// breath after it; 0 if the line has been silent for a breath.
     double busyFor() const { return waitFor(0); }
     /// By how much a voice due `seconds` from now must wait for the one that the line is saying, or is about to say.
     double waitFor(double seconds) const;
@@ -28,11 +33,16 @@ public:
     static double waitAfter(const std::string& voice, double gap);
 
 private:
+    friend VoiceLine& voices();
+    VoiceLine() = default;
+
     std::string answering_;
     EffectId sounding_ = 0;
+    /// When the line falls silent, or fell silent, on the effects' clock.
+    double silentAt_ = -std::numeric_limits<double>::infinity();
 };
 
-/// The app's one line of voices, for every scene.
+/// The app's one line of voices, for every scene; there is no other.
 VoiceLine& voices();
 
 } // namespace app
