@@ -15,7 +15,8 @@ struct Cue {
 };
 
 /// Runs the cues in order on `owner`'s timer `key`, one due at 0 at once. Where a cue waits, every cue after it moves
-/// by as much. Scheduling or unscheduling `key` on the owner, even from within a cue, drops what is left.
+/// by as much. Running cues again on `key`, or unscheduling `key` on the owner, even from within a cue, drops what is
+/// left; nothing else may schedule `key`, which would only move the next cue.
 void runCues(Node& owner, const TimerKey& key, std::vector<Cue> cues);
 
 } // namespace app
