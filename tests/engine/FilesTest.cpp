@@ -159,6 +159,29 @@ TEST_F(Files, ACutEffectFadesOutAndIsReportedWhenItsSoundEnds) {
     EXPECT_THAT(events, SizeIs(3));
 }
 
+TEST_F(Files, TheAppsOwnFramesEndACutEffectOnItsCardOnceItsFadeHasSounded) {
+    putBaked("train01.mp3", "whistle.mp3");
+    // A card that takes a buffer as often as a real one does.
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", (folder / "played.raw").c_str(), 1);
+    SDL_setenv("SDL_DISKAUDIODELAY", "23", 1);
+    audio().openSpeaker();
+    ASSERT_TRUE(audio().hasSpeaker());
+    const auto realFrames = [&](int count) {
+        while (count-- > 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(1000000 / 60));
+            frames(1);
+        }
+    };
+    const EffectId cut = audio().playEffect("whistle.mp3");
+    realFrames(6);
+    ASSERT_EQ(Mix_Playing(-1), 1);
+    audio().stopEffect(cut);
+    // Well before the whistle would end by itself.
+    for (int frame = 0; frame < 20 && Mix_Playing(-1) > 0; ++frame) realFrames(1);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "the cut play goes on in silence";
+}
+
 TEST(SampleFade, FallsInAStraightLineAcrossTheMixersBuffersToSilence) {
     constexpr int rate = 44100, bufferFrames = 1024, loud = 20000;
     SampleFade fade{.frames = static_cast<int>(Audio::cutFade * rate)};
