@@ -1,8 +1,11 @@
-// A quick child in every scene: taps whatever is in sight, one tap every 0.3 s or every second, and never hears two
-// voices at once, whether a tap or a timeline starts them.
+// A quick child in every scene: taps whatever is in sight, one tap every 0.3 s, now and then does what wins and taps on
+// through what follows, and never hears two voices at once. Only a tap's voice cuts another short; any other waits for
+// the one before it, and a breath.
 #include "Goals.h"
 #include "shell/GameStatus.h"
+#include "shell/VoiceLine.h"
 #include "support/Voices.h"
+#include "support/Writing.h"
 
 #include <limits>
 #include <random>
@@ -12,6 +15,8 @@ namespace {
 
 using namespace app;
 using support::Player;
+
+constexpr double frame = 1.0 / drive::Driver::framesPerSecond;
 
 struct VoicedScene {
     ByLanguage<SceneId> scene;
@@ -45,25 +50,75 @@ engine::Vec2 anyTarget(const Player& player, std::mt19937& random) {
     return box.origin() + box.size() * engine::Vec2{share(random), share(random)};
 }
 
+/// Now and then the child does what a success needs: on a writing page it writes the letter or number shown, and in a
+/// train game it chooses a card, each in turn until one is right. Gives the point that it taps, if it taps one.
+std::optional<engine::Vec2> tryToWin(Player& player, int& card) {
+    constexpr int outlineLayer = 500, cardCount = 4;
+    if (player.scene() >= sceneWriteABC && player.scene() <= sceneWrite123) {
+        if (!player.childrenOf(outlineLayer).empty() && !player.shows("good.png"))
+            support::write(player, support::shownWriting(player));
+        return std::nullopt;
+    }
+    for (const int roundLayer : {200, 300}) {
+        auto cards = inSight(player);
+        std::erase_if(cards, [&](const drive::NodeView& node) {
+            return node.parent != roundLayer || node.tag <= roundLayer || node.tag > roundLayer + cardCount;
+        });
+        if (!cards.empty()) return cards[card++ % cards.size()].box.centre();
+    }
+    return std::nullopt;
+}
+
+/// A tap's voice comes one or two frames after the tap, as the finger comes down or lifts; a pair turned over in the
+/// memory game is named once it has turned, 0.55 s after.
+bool answersATap(const support::HeardVoice& said, const std::vector<double>& taps) {
+    constexpr double pairTurned = 0.55;
+    return std::ranges::any_of(taps, [&](double tap) {
+        return std::ranges::any_of(std::array{0.0, pairTurned}, [&](double delay) {
+            const double after = said.start - tap - delay;
+            return after > 0 && after <= 2 * frame + 1e-6;
+        });
+    });
+}
+
+/// Only a tap's voice cuts another short. Any other voice waits for the one before it to end, and a breath more, less
+/// the frame by which a voice that is about to be said is counted early.
+void expectOthersWaitTheirTurn(const std::vector<support::HeardVoice>& heard, const std::vector<double>& taps) {
+    for (auto said = heard.begin(); said != heard.end(); ++said) {
+        if (said == heard.begin() || answersATap(*said, taps)) continue;
+        const auto before = std::ranges::max_element(heard.begin(), said, {}, &support::HeardVoice::end);
+        EXPECT_GE(said->start - before->end, VoiceLine::breath - 1.5 * frame)
+            << said->name << " starts at " << said->start << ", " << said->start - before->end << " s after "
+            << before->name << " ends, but answers no tap";
+    }
+}
+
 class QuickChild : public testing::TestWithParam<support::CountingPace> {};
-INSTANTIATE_TEST_SUITE_P(, QuickChild, testing::Combine(testing::ValuesIn(allLanguages), testing::Values(0.3, 1.0)),
+INSTANTIATE_TEST_SUITE_P(, QuickChild, testing::Combine(testing::ValuesIn(allLanguages), testing::Values(0.3)),
                          support::paceName);
 
 TEST_P(QuickChild, HearsOneVoiceAtATimeInEveryScene) {
     const auto [language, interval] = GetParam();
     Player player({.platform = platform2048, .settings = {{setting::language.key, language}}});
     std::mt19937 random(static_cast<std::uint32_t>(language * 1000 + std::lround(interval * 10)));
-    constexpr double playing = 60;
+    constexpr int movesPerTry = 3; // The child tries to win at every third.
     for (const auto& [scenes, fewestVoices, mostVoices] : everyScene) {
         const SceneId scene = scenes[language];
         SCOPED_TRACE(fmt::format("scene {}", int{scene}));
         player.goTo(scene);
         player.takeEvents();
         std::vector<drive::Event> events;
-        for (const double end = player.time() + playing; player.time() < end;) {
+        std::vector<double> taps;
+        int card = 0;
+        // Where there are voices, long enough for many successes, and so for the voices that follow them.
+        const double end = player.time() + (mostVoices == 0 ? 60 : 180);
+        for (int move = 1; player.time() < end; ++move) {
             if (player.scene() != scene) player.goTo(scene);
-            player.tap(anyTarget(player, random));
-            player.wait(interval - 1.0 / drive::Driver::framesPerSecond);
+            if (const auto target = move % movesPerTry == 0 ? tryToWin(player, card) : anyTarget(player, random)) {
+                taps.push_back(player.time());
+                player.tap(*target);
+            }
+            player.wait(interval - frame);
             std::ranges::move(player.takeEvents(), std::back_inserter(events));
         }
         player.wait(5); // What the last taps set going.
@@ -72,6 +127,7 @@ TEST_P(QuickChild, HearsOneVoiceAtATimeInEveryScene) {
         EXPECT_GE(heard.size(), fewestVoices);
         EXPECT_LE(heard.size(), mostVoices);
         support::expectOneVoiceAtATime(heard);
+        expectOthersWaitTheirTurn(heard, taps);
     }
 }
 

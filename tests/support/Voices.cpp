@@ -43,8 +43,9 @@ std::vector<HeardVoice> heardVoices(const std::vector<drive::Event>& events,
         if (event.kind == "effect")
             voices.push_back({event.name, event.time, event.time + app::audio().lengthOf(event.name)});
         if (event.kind != "effect-stop") continue;
+        // The journal tells on the frame in which a fade ends, which may be the frame after the voice's own end.
         const auto cut = std::ranges::find_if(voices, [&](const HeardVoice& voice) {
-            return voice.name == event.name && voice.start <= event.time && event.time < voice.end;
+            return voice.name == event.name && voice.start <= event.time && event.time < voice.end + frame;
         });
         EXPECT_NE(cut, voices.end()) << event.name << " ends at " << event.time << ", but was not sounding";
         if (cut != voices.end()) cut->end = event.time;
