@@ -2,6 +2,7 @@
 
 #include "shell/IntroS.h"
 #include "shell/UnsavedWork.h"
+#include "shell/VoiceLine.h"
 
 void Java_com_tealsprout_Scribblemoor_Scribblemoor_sendScreenSize(void* /*environment*/, void* /*caller*/, float width,
                                                                   float height, int kind, float bannerHeight) {
@@ -48,6 +49,7 @@ bool AppShell::onLaunch() {
     if (!Engine::current().window) Engine::current().openWindow({.title = "My Game"}, contextAttributes());
 
     unsavedWork().forget();
+    voices().forget();
     status().platformType = choosePlatform(swidth, sheight, phoneType == 0);
     const Vec2 design = designSize();
     stage().designSize = design;

@@ -48,6 +48,12 @@ double VoiceLine::waitAfter(const std::string& voice, double gap) {
     return length > 0 ? waitOut(length, gap) : 0;
 }
 
+void VoiceLine::forget() {
+    answering_.clear();
+    sounding_ = 0;
+    silentAt_ = longAgo;
+}
+
 VoiceLine& voices() {
     static VoiceLine line;
     return line;

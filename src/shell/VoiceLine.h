@@ -32,14 +32,18 @@ public:
     /// By how much a voice due `gap` seconds after `voice` begins must wait for it.
     static double waitAfter(const std::string& voice, double gap);
 
+    /// For a new run of the app, whose sound starts afresh.
+    void forget();
+
 private:
     friend VoiceLine& voices();
     VoiceLine() = default;
 
     std::string answering_;
     EffectId sounding_ = 0;
+    static constexpr double longAgo = -std::numeric_limits<double>::infinity();
     /// When the line falls silent, or fell silent, on the effects' clock.
-    double silentAt_ = -std::numeric_limits<double>::infinity();
+    double silentAt_ = longAgo;
 };
 
 /// The app's one line of voices, for every scene; there is no other.

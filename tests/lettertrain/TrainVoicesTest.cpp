@@ -117,7 +117,7 @@ void matchThePairs(Listener& child, double interval, std::vector<CountingTap>& t
 }
 
 /// The child answers `interval` after the number begins to be asked for, in both number-card rounds of a cycle. The
-/// answer is said when its half second has passed, or once the question has been said and a breath more.
+/// answer is said when its half second has passed, or a breath after the question has been said if that is later.
 void answerTheQuestion(Listener& child, double interval, std::vector<CountingTap>& /*taps*/) {
     for (int round = 0; round < 2; ++round) {
         child.keep();
@@ -125,9 +125,8 @@ void answerTheQuestion(Listener& child, double interval, std::vector<CountingTap
         const HeardVoice asked = child.voices().back();
         child.beat(interval);
         child.pick(child.cardWith(fmt::format("gn{:02}.png", numberIn(asked.name))));
-        // Due half a second after the answer; if the question is still being said then, once it has been.
-        const double due = child.time() + answerDelay;
-        const double start = asked.end > due ? asked.end + VoiceLine::breath : due;
+        // Due half a second after the answer, but not before a breath after the question.
+        const double start = std::max(child.time() + answerDelay, asked.end + VoiceLine::breath);
         child.waitForNextRound();
         const auto said = child.voices();
         ASSERT_THAT(said, SizeIs(3 * (round + 1)));

@@ -67,9 +67,8 @@ Cues GamePlayer::successRun(const std::vector<std::string>& voices) {
     double time = 1.85;
     for (const auto& voice : voices) {
         cues.push_back({time, voice});
-        // The next name, or the cheer, is due a second later, but waits for a name still being said, and a breath.
-        const double due = time + 1, end = time + app::audio().lengthOf(voice);
-        time = end > due ? end + app::VoiceLine::breath : due;
+        // The next name, or the cheer, is due a second later, but not before a breath after the end of this one.
+        time = std::max(time + 1, time + app::audio().lengthOf(voice) + app::VoiceLine::breath);
     }
     cues.insert(cues.end(), {{time, "correct.mp3"}, {time + 3.8, nextRound}});
     return cues;

@@ -97,11 +97,10 @@ std::vector<double> expectTimelineTakesTurns(double start, const std::vector<Tim
     for (std::size_t step = 0; step < timeline.size(); ++step) {
         const HeardVoice& said = *stepVoices[step];
         const double due = start + timeline[step].at + moved;
-        // Each voice still heard when it is due, or begun while it waits, holds it back until a breath after its end.
+        // Each voice begun before it holds it back until a breath after its end.
         double free = due;
         for (const auto& other : heard)
-            if (&other != &said && other.start < said.start && other.end > due + 1e-6)
-                free = std::max(free, other.end + breath);
+            if (&other != &said && other.start < said.start) free = std::max(free, other.end + breath);
         EXPECT_NEAR(said.start, free, 2 * frame)
             << said.name << " is due at " << due - start << " and free to be said at " << free - start;
         moved = said.start - (start + timeline[step].at);
