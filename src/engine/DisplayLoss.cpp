@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
+#include <array>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -24,6 +26,33 @@ int onLostDisplay(Display* /*display*/) {
     std::_Exit(1);
 }
 
+struct Refusal {
+    std::mutex mutex;
+    std::string said;
+};
+
+Refusal& firstRefusal() {
+    static Refusal refusal;
+    return refusal;
+}
+
+/// The X library calls this on the thread whose request was refused, and forbids it any request of its own; looking
+/// up the error's text is none.
+int onRefusal(Display* display, XErrorEvent* error) {
+    auto& [mutex, said] = firstRefusal();
+    const std::scoped_lock lock(mutex);
+    if (!said.empty()) return 0;
+    // A window destroyed by another program, or by a window manager that leaves, takes its drawable with it.
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+        said = "the window has gone away";
+    } else {
+        std::array<char, 160> text{};
+        XGetErrorText(display, error->error_code, text.data(), text.size());
+        said = "the display refused a request (" + std::string(text.data()) + ")";
+    }
+    return 0;
+}
+
 } // namespace
 
 DisplayLossWatch::DisplayLossWatch(std::function<void()> keepWork) {
@@ -35,6 +64,17 @@ DisplayLossWatch::DisplayLossWatch(std::function<void()> keepWork) {
 DisplayLossWatch::~DisplayLossWatch() {
     // The handler stays: the window is still to be closed, and on a display that has gone that ends the program too.
     keeper() = nullptr;
+}
+
+void catchRefusals() {
+    // In place of the X library's own, which ends the program unsaved.
+    XSetErrorHandler(onRefusal);
+}
+
+std::string refusal() {
+    auto& [mutex, said] = firstRefusal();
+    const std::scoped_lock lock(mutex);
+    return said;
 }
 
 } // namespace engine

@@ -1,7 +1,9 @@
-// What happens when the display that the window is on goes away, which ends the program at once.
+// What happens when the display that the window is on goes away, which ends the program at once, and when the display
+// refuses a request, as it does once another program has destroyed the window.
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -16,5 +18,14 @@ public:
     DisplayLossWatch(const DisplayLossWatch&) = delete;
     DisplayLossWatch& operator=(const DisplayLossWatch&) = delete;
 };
+
+/// From now on a request that the X display refuses no longer ends the program: the first refusal is kept for
+/// `refusal`, and the program goes on, to keep the work and end in its own time. Call it before the window is opened:
+/// the windowing library hands on what it is told to whatever was there before it, and puts that back as it closes.
+/// Refusals that it or the graphics driver ask to be told of, while they try something that may fail, are theirs.
+void catchRefusals();
+
+/// What the first refused request says of the app, such as "the window has gone away"; empty while there was none.
+std::string refusal();
 
 } // namespace engine

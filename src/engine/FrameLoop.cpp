@@ -43,8 +43,9 @@ void FrameLoop::run() {
     // A signal does not wake the wait for an event, so the background looks at it ten times a second.
     constexpr int backgroundWait = 100;
 
+    const auto going = [this] { return !closed_ && !endAsked.load(std::memory_order_relaxed) && refusal().empty(); };
     auto last = Clock::now();
-    while (!closed_ && !endAsked.load(std::memory_order_relaxed)) {
+    while (going()) {
         SDL_Event event;
         if (inBackground_) {
             if (SDL_WaitEventTimeout(&event, backgroundWait)) handle(event);
@@ -52,6 +53,8 @@ void FrameLoop::run() {
             continue;
         }
         while (SDL_PollEvent(&event)) handle(event);
+        // A window that has been hidden, or destroyed by another program, is not drawn on again.
+        if (!going() || inBackground_) continue;
 
         const auto now = Clock::now();
         engine_.advance(std::min(Seconds(now - std::exchange(last, now)).count(), longestStep));

@@ -17,7 +17,8 @@ public:
     /// until the work is kept, and let it go before the application goes.
     FrameLoop(Engine& engine, Application& application);
 
-    /// Until the window is closed or one of those signals comes.
+    /// Until the window is closed, one of those signals comes or the display refuses a request, as it does once the
+    /// window has been destroyed by another program.
     void run();
     void handle(const SDL_Event& event);
 

@@ -79,6 +79,34 @@ for way in TERM INT close HUP HUP-held TERM+HUP-held; do
     kept "$way"
 done
 
+# Whether the app has not ended yet; one that has ended but not been waited for is no longer running.
+running() { # <pid>
+    local state
+    state=$(ps -o stat= -p "$1") && [[ $state != Z* ]]
+}
+
+# Another program destroys the window, as a window manager does that leaves without keeping its windows: within a few
+# seconds the app ends with a line that says why, and keeps the painting.
+open_app destroyed-held
+said=$(wc -l <errors)
+paint held
+xdotool windowclose "$window"
+for _ in {1..50}; do running $app && sleep 0.1; done
+running $app && { echo "The app goes on without its window" && exit 1; }
+code=0 && wait $app || code=$?
+((code <= 1)) || { echo "The app ended with code $code when its window was destroyed" && exit 1; }
+lines=$(($(wc -l <errors) - said))
+((lines <= 1)) || { echo "The app said $lines lines when its window was destroyed: $(tail -n $lines errors)" && exit 1; }
+kept destroyed-held
+
+# A broken pipe, as a display that breaks off while the app writes to it gives, does not end the app by itself.
+open_app PIPE-held
+paint held
+kill -PIPE $app && sleep 1
+running $app || { echo "SIGPIPE ended the app" && exit 1; }
+kill -TERM $app && wait $app || { echo "The app did not end well after SIGPIPE" && exit 1; }
+kept PIPE-held
+
 # An X server of the script's own, which it can end as a display goes away; sets $server and $own_display.
 own_server() {
     own_display=$(mktemp -p "$work")
