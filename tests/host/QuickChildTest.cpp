@@ -69,15 +69,12 @@ std::optional<engine::Vec2> tryToWin(Player& player, int& card) {
     return std::nullopt;
 }
 
-/// A tap's voice comes one or two frames after the tap, as the finger comes down or lifts; a pair turned over in the
-/// memory game is named once it has turned, 0.55 s after.
+/// A tap's voice comes as the finger comes down or lifts; a pair turned over in the memory game is named once it has
+/// turned, 0.55 s after.
 bool answersATap(const support::HeardVoice& said, const std::vector<double>& taps) {
     constexpr double pairTurned = 0.55;
     return std::ranges::any_of(taps, [&](double tap) {
-        return std::ranges::any_of(std::array{0.0, pairTurned}, [&](double delay) {
-            const double after = said.start - tap - delay;
-            return after > 0 && after <= 2 * frame + 1e-6;
-        });
+        return support::answersTap(said, tap) || support::answersTap(said, tap + pairTurned);
     });
 }
 

@@ -53,6 +53,10 @@ std::vector<HeardVoice> heardVoices(const std::vector<drive::Event>& events,
     return voices;
 }
 
+bool answersTap(const HeardVoice& said, double tap) {
+    return tap <= said.start && said.start <= tap + 2 * frame + 1e-6;
+}
+
 void expectEachTapAnsweredAlone(const std::vector<CountingTap>& taps, const std::vector<HeardVoice>& heard) {
     auto next = heard.begin();
     for (const auto& [time, voice] : taps) {
@@ -80,10 +84,7 @@ std::vector<double> expectTimelineTakesTurns(double start, const std::vector<Tim
     std::vector<const HeardVoice*> stepVoices;
     std::vector<std::string> names;
     for (const auto& said : heard) {
-        const bool answersATap = std::ranges::any_of(taps, [&](const CountingTap& tap) {
-            return tap.time <= said.start && said.start <= tap.time + 2 * frame + 1e-6;
-        });
-        if (answersATap) continue;
+        if (std::ranges::any_of(taps, [&](const CountingTap& tap) { return answersTap(said, tap.time); })) continue;
         stepVoices.push_back(&said);
         names.push_back(said.name);
     }

@@ -28,6 +28,10 @@ struct CountingTap {
     std::string voice;
 };
 
+/// Whether the voice could answer a tap at `tap`: a tap's voice starts within two frames, as the finger comes down or
+/// lifts.
+bool answersTap(const HeardVoice& said, double tap);
+
 /// Each tap starts its own voice within two frames, one at a time.
 void expectEachTapAnsweredAlone(const std::vector<CountingTap>& taps, const std::vector<HeardVoice>& heard);
 
