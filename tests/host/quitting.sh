@@ -91,7 +91,7 @@ open_app destroyed-held
 said=$(wc -l <errors)
 paint held
 xdotool windowclose "$window"
-for _ in {1..50}; do running $app && sleep 0.1; done
+for _ in {1..50}; do running $app && sleep 0.1 || break; done
 running $app && { echo "The app goes on without its window" && exit 1; }
 code=0 && wait $app || code=$?
 ((code <= 1)) || { echo "The app ended with code $code when its window was destroyed" && exit 1; }
