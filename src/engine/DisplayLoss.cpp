@@ -1,12 +1,12 @@
 #include "engine/DisplayLoss.h"
 
 #include <SDL.h>
-#include <X11/Xlib.h>
+#include <SDL_syswm.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <iostream>
-#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -18,38 +18,47 @@ std::function<void()>& keeper() {
     return keepWork;
 }
 
-/// The display is gone, and with it everything that the window had; what is drawn off screen and what waits to be
-/// saved are still in the process. The X library ends the program as soon as this returns, so it does not.
-int onLostDisplay(Display* /*display*/) {
+/// The app's window, once it is open.
+std::atomic<::Window> ownWindow = None;
+/// Once the program has begun to end, while the work is being kept.
+std::atomic<bool> ending = false;
+
+/// Keeps the work where a watch lives, and ends the program before anything else is drawn or asked of the display.
+[[noreturn]] void endAtOnce(std::string_view why) {
+    ending = true;
     if (auto keepWork = std::exchange(keeper(), nullptr)) keepWork();
-    std::cerr << "scribblemoor: the display has gone away" << std::endl;
+    std::cerr << "scribblemoor: " << why << std::endl;
     std::_Exit(1);
 }
 
-struct Refusal {
-    std::mutex mutex;
-    std::string said;
-};
-
-Refusal& firstRefusal() {
-    static Refusal refusal;
-    return refusal;
+/// The display is gone, and with it everything that the window had; what is drawn off screen and what waits to be
+/// saved are still in the process. The X library ends the program as soon as this returns, so it does not.
+int onLostDisplay(Display* /*display*/) {
+    endAtOnce("the display has gone away");
 }
 
-/// The X library calls this on the thread whose request was refused, and forbids it any request of its own; looking
-/// up the error's text is none.
+/// A window destroyed by another program, or by a window manager that leaves, takes its drawables with it.
+bool isAboutOwnWindow(const XErrorEvent& error) {
+    return (error.error_code == BadWindow || error.error_code == BadDrawable) && error.resourceid != None &&
+           error.resourceid == ownWindow.load();
+}
+
+/// The X library calls this on whichever thread reads the error from the display, and forbids it any request of its
+/// own; looking up the error's text is none, and neither is what the work's keeping draws off screen. Only the frame
+/// loop's thread talks to the display here, through the windowing library and the graphics driver, so it is that one.
 int onRefusal(Display* display, XErrorEvent* error) {
-    auto& [mutex, said] = firstRefusal();
-    const std::scoped_lock lock(mutex);
-    if (!said.empty()) return 0;
-    // A window destroyed by another program, or by a window manager that leaves, takes its drawable with it.
-    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
-        said = "the window has gone away";
-    } else {
-        std::array<char, 160> text{};
-        XGetErrorText(display, error->error_code, text.data(), text.size());
-        said = "the display refused a request (" + std::string(text.data()) + ")";
+    if (isAboutOwnWindow(*error)) {
+        // The graphics driver may have asked for the window's size, and would go on drawing with one never received.
+        // While the work is being kept nothing more is drawn on the window, so a refusal then is no news.
+        if (!ending) endAtOnce("the window has gone away");
+        return 0;
     }
+    static std::atomic<bool> told = false;
+    if (told.exchange(true)) return 0;
+    std::array<char, 160> text{};
+    XGetErrorText(display, error->error_code, text.data(), text.size());
+    std::cerr << "scribblemoor: the display refused a request about 0x" << std::hex << error->resourceid << std::dec
+              << ", which is not the app's window (" << text.data() << "); play goes on" << std::endl;
     return 0;
 }
 
@@ -59,22 +68,30 @@ DisplayLossWatch::DisplayLossWatch(std::function<void()> keepWork) {
     if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "x11") return;
     keeper() = std::move(keepWork);
     XSetIOErrorHandler(onLostDisplay);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 DisplayLossWatch::~DisplayLossWatch() {
     // The handler stays: the window is still to be closed, and on a display that has gone that ends the program too.
     keeper() = nullptr;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+}
+
+void DisplayLossWatch::notice(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
+    const XEvent& told = event.syswm.msg->msg.x11.event;
+    if (told.type == DestroyNotify && told.xdestroywindow.window == ownWindow.load())
+        endAtOnce("the window has gone away");
 }
 
 void catchRefusals() {
-    // In place of the X library's own, which ends the program unsaved.
     XSetErrorHandler(onRefusal);
 }
 
-std::string refusal() {
-    auto& [mutex, said] = firstRefusal();
-    const std::scoped_lock lock(mutex);
-    return said;
+void watchWindow(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) ownWindow = info.info.x11.window;
 }
 
 } // namespace engine

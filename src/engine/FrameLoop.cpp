@@ -23,7 +23,10 @@ void askToEnd(int /*signal*/) {
 } // namespace
 
 FrameLoop::FrameLoop(Engine& engine, Application& application)
-    : engine_(engine), application_(application), displayLoss_([&application] { application.onEnterBackground(); }) {
+    : engine_(engine), application_(application), displayLoss_([&engine, &application] {
+          engine.renderer->forsakeWindow();
+          application.onEnterBackground();
+      }) {
     // A terminal that closes (SIGHUP), a desktop that logs out (SIGTERM, often followed by SIGHUP) and Ctrl-C (SIGINT)
     // end the loop as the window's close does, so that the work is kept before the program ends. One that comes again
     // while the work is being kept changes nothing.
@@ -43,7 +46,7 @@ void FrameLoop::run() {
     // A signal does not wake the wait for an event, so the background looks at it ten times a second.
     constexpr int backgroundWait = 100;
 
-    const auto going = [this] { return !closed_ && !endAsked.load(std::memory_order_relaxed) && refusal().empty(); };
+    const auto going = [this] { return !closed_ && !endAsked.load(std::memory_order_relaxed); };
     auto last = Clock::now();
     while (going()) {
         SDL_Event event;
@@ -53,8 +56,7 @@ void FrameLoop::run() {
             continue;
         }
         while (SDL_PollEvent(&event)) handle(event);
-        // A window that has been hidden, or destroyed by another program, is not drawn on again.
-        if (!going() || inBackground_) continue;
+        if (!going() || inBackground_) continue; // A hidden window is not drawn on.
 
         const auto now = Clock::now();
         engine_.advance(std::min(Seconds(now - std::exchange(last, now)).count(), longestStep));
@@ -66,6 +68,7 @@ void FrameLoop::run() {
 }
 
 void FrameLoop::handle(const SDL_Event& event) {
+    displayLoss_.notice(event);
     const auto finger = [&](TouchPhase phase) {
         if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
         handleFinger(phase, {event.tfinger.touchId, event.tfinger.fingerId}, {event.tfinger.x, event.tfinger.y});

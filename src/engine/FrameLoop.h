@@ -13,12 +13,11 @@ namespace engine {
 class FrameLoop {
 public:
     /// From here on SIGHUP, SIGTERM and SIGINT end the loop, and no longer the program. While the loop lives, a lost
-    /// display sends the application to the background, where it keeps its work, before the program ends: keep the loop
-    /// until the work is kept, and let it go before the application goes.
+    /// display or a window destroyed by another program sends the application to the background, where it keeps its
+    /// work, before the program ends: keep the loop until the work is kept, and let it go before the application goes.
     FrameLoop(Engine& engine, Application& application);
 
-    /// Until the window is closed, one of those signals comes or the display refuses a request, as it does once the
-    /// window has been destroyed by another program.
+    /// Until the window is closed or one of those signals comes.
     void run();
     void handle(const SDL_Event& event);
 

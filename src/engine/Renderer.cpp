@@ -100,6 +100,7 @@ void Renderer::project(Vec2 size, bool topRowFirst) {
 
 bool Renderer::paintWindow(glm::ivec2 windowSize, const Rect& viewport, Vec2 designSize, Color backdrop,
                            const std::function<void()>& paint) {
+    if (windowGone_) return false;
     gathering_ = Picture{windowSize, viewport, designSize, backdrop, {}};
     area_ = Rect::between(Vec2(0), designSize);
     paint();
@@ -108,6 +109,11 @@ bool Renderer::paintWindow(glm::ivec2 windowSize, const Rect& viewport, Vec2 des
     this->paint(picture);
     shown_ = std::move(picture);
     return true;
+}
+
+void Renderer::forsakeWindow() {
+    windowGone_ = true;
+    if (!target_) vertices_.clear();
 }
 
 void Renderer::paint(const Picture& picture) {
@@ -196,6 +202,7 @@ Image Renderer::read(Texture& source, const Rect& part) {
 }
 
 Image Renderer::readWindow(glm::ivec2 windowSize) {
+    if (windowGone_) return {};
     bind(nullptr);
     Image image = readPixels({0, 0}, windowSize);
     for (int top = 0, bottom = image.height() - 1; top < bottom; ++top, --bottom)

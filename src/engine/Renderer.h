@@ -48,6 +48,8 @@ public:
     /// The next painting of the window paints it even if its picture has not changed: the window has lost what it
     /// held, or something else has drawn into it.
     void forgetWindow() { shown_.reset(); }
+    /// The window has gone: what was to be drawn on it is dropped, and nothing is drawn on it or read from it again.
+    void forsakeWindow();
     /// Lets `paint` draw into a texture, one point to a pixel.
     void paintTexture(Texture& target, const std::function<void()>& paint);
     /// Only while painting. The texture must outlive the painting.
@@ -109,6 +111,7 @@ private:
     const Texture* texture_ = nullptr;
     Blend blend_ = Blend::premultiplied;
     long drawCalls_ = 0;
+    bool windowGone_ = false;
 };
 
 } // namespace engine

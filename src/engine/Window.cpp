@@ -1,5 +1,7 @@
 #include "engine/Window.h"
 
+#include "engine/DisplayLoss.h"
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -64,6 +66,7 @@ Window::Window(const WindowOptions& options, const ContextAttributes& attributes
                                 options.size.y, flags),
                SDL_DestroyWindow};
     if (!window_) fail("cannot open a window");
+    watchWindow(window_.get());
     context_ = {SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext};
     if (!context_) fail("cannot draw with OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);

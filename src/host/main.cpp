@@ -15,20 +15,16 @@ int main(int argc, char** argv) try {
     std::signal(SIGXFSZ, SIG_IGN); // A file-size limit is then a failed write, like a full disk.
     // A display that breaks off while the app writes to it is then a lost display, which keeps the work.
     std::signal(SIGPIPE, SIG_IGN);
-    engine::catchRefusals(); // A window destroyed by another program, say, which the app cannot draw on any more.
+    engine::catchRefusals(); // Such as those that come once another program has destroyed the window.
     app::DesktopHost host(options);
     host.launch();
     {
-        // The window's close, SIGHUP, SIGTERM, SIGINT and a request that the display refuses all end the loop. A
-        // display lost until the work is kept keeps it; one lost as the host closes the window only ends the program,
+        // The window's close, SIGHUP, SIGTERM and SIGINT end the loop. A display or a window lost until the work is
+        // kept keeps it, and ends the program there; one lost as the host closes the window only ends the program,
         // whose application has gone.
         engine::FrameLoop loop(host.engine(), host.application());
         loop.run();
         host.quit();
-    }
-    if (const auto refusal = engine::refusal(); !refusal.empty()) {
-        std::cerr << "scribblemoor: " << refusal << '\n';
-        return 1;
     }
     return 0;
 } catch (const app::AlreadyOpen& error) {
