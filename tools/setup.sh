@@ -11,7 +11,10 @@ build_packages=(
     asterisk-core-sounds-en-g722 asterisk-core-sounds-es-g722 asterisk-core-sounds-fr-g722 libspandsp-dev
     flite espeak-ng libfluidsynth-dev fluidr3mono-gm-soundfont libmp3lame-dev
 )
-test_packages=(libgtest-dev libgmock-dev libmpg123-dev xvfb xauth xfonts-base xdotool x11-apps imagemagick python3)
+test_packages=(
+    libgtest-dev libgmock-dev libmpg123-dev xvfb xauth xfonts-base xdotool x11-apps x11-utils imagemagick python3
+    openbox gdb # A window manager, as every desktop has, and a debugger that holds the app where a window may go
+)
 
 fail() {
     echo "scribblemoor: $*" >&2

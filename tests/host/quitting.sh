@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
 # Paints in a real window and ends the app in each of the ways that a desktop has, and a lost display: the painting is
-# saved whole. A second copy on the same folder refuses. Run it under xvfb-run.
+# saved whole. A second copy on the same folder refuses. Run it under xvfb-run, with "managed" after the build folder
+# to run it under a window manager, as every desktop has.
 set -euo pipefail
-build=$1
+build=$1 managed=${2-}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/window.sh"
 cd "$work"
 
-# What a window manager sends when the window's close button is pressed.
-close_window() { # <window>
-    python3 - "$1" <<'END'
+# Starts the window manager on $DISPLAY, where the run asks for one, and waits until it has taken over.
+manage() {
+    [[ -n $managed ]] || return 0
+    openbox --sm-disable >/dev/null 2>&1 &
+    for _ in {1..100}; do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "The window manager did not start" && exit 1
+}
+manage
+
+# Sends a window an event of 32-bit data, whose first datum is an atom's name or a number.
+send_message() { # <window> <type> <first datum>
+    python3 - "$@" <<'END'
 import ctypes, sys
 
 x = ctypes.CDLL("libX11.so.6")
@@ -33,12 +46,18 @@ display = x.XOpenDisplay(None)
 event = Event()
 event.message.type = 33  # ClientMessage
 event.message.window = int(sys.argv[1])
-event.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.message.message_type = x.XInternAtom(display, sys.argv[2].encode(), 0)
 event.message.format = 32
-event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+datum = sys.argv[3]
+event.message.data[0] = int(datum, 0) if datum[0].isdigit() else x.XInternAtom(display, datum.encode(), 0)
 x.XSendEvent(display, event.message.window, 0, 0, ctypes.byref(event))
 x.XFlush(display)
 END
+}
+
+# What a window manager sends when the window's close button is pressed.
+close_window() { # <window>
+    send_message "$1" WM_PROTOCOLS WM_DELETE_WINDOW
 }
 
 # Paints a stroke, and leaves the finger down on a second one if asked to.
@@ -85,19 +104,76 @@ running() { # <pid>
     state=$(ps -o stat= -p "$1") && [[ $state != Z* ]]
 }
 
-# Another program destroys the window, as a window manager does that leaves without keeping its windows: within a few
-# seconds the app ends with a line that says why, and keeps the painting.
-open_app destroyed-held
+# The lines that the app has said since $said lines stood in the errors.
+told() {
+    tail -n +$((said + 1)) errors
+}
+
+# After the window was destroyed by another program, as a window manager does that leaves without keeping its windows:
+# within a few seconds the app ends with the one line that says why, and keeps the painting. The folder is free at once
+# for a new start.
+ended_without_window() { # <folder>
+    for _ in {1..50}; do running $app && sleep 0.1 || break; done
+    running $app && { echo "The app goes on without its window ($1)" && exit 1; }
+    code=0 && wait $app || code=$?
+    ((code == 1)) || { echo "The app ended with code $code when its window was destroyed ($1)" && exit 1; }
+    [[ $(told) == "scribblemoor: the window has gone away" ]] ||
+        { echo "When its window was destroyed ($1), the app said: $(told)" && exit 1; }
+    kept "$1"
+    said=$(wc -l <errors)
+    open_app "$1" && sleep 1
+    running $app && kill -TERM $app && wait $app || { echo "The app did not start again after $1" && exit 1; }
+    [[ -z $(told) ]] || { echo "Started again after $1, the app said: $(told)" && exit 1; }
+    kept "$1"
+}
+
+# Holds the app as it is about to draw a frame, whose events it has taken, and destroys the window then: the graphics
+# driver asks for the size of a window that has gone.
+destroy_before_drawing() {
+    timeout 60 gdb -q -batch -p $app -ex 'break engine::Renderer::paint' -ex continue \
+        -ex "shell xdotool windowclose $window" -ex detach >gdb.log 2>&1 &
+    local debugger=$!
+    for _ in {1..300}; do grep -qs '^Breakpoint 1 at' gdb.log && break || sleep 0.1; done
+    # The window is painted only when its picture changes; it may have gone already.
+    pointer 640 180 2>/dev/null || true
+    wait $debugger || { echo "The debugger could not hold the app: $(<gdb.log)" && exit 1; }
+}
+
+# Shown, hidden (minimised under a window manager, unmapped without one), and between the events and the drawing, where
+# the graphics driver may tell of it first, on either of its ways to the window.
+for way in destroyed-held hidden-destroyed-held drawing-destroyed-held drawing-egl-destroyed-held; do
+    (
+        [[ $way != *egl* ]] || export SDL_VIDEO_X11_FORCE_EGL=1
+        open_app "$way"
+        said=$(wc -l <errors)
+        paint held
+        case $way in
+        hidden-*)
+            if [[ -n $managed ]]; then xdotool windowminimize "$window"; else xdotool windowunmap "$window"; fi
+            sleep 1
+            running $app || { echo "The app ended when its window was hidden" && exit 1; }
+            xdotool windowclose "$window"
+            ;;
+        drawing-*) destroy_before_drawing ;;
+        *) xdotool windowclose "$window" ;;
+        esac
+        ended_without_window "$way"
+    )
+done
+
+# A drag from a program that leaves on the way: the app's answers go to a window that no longer exists, which is no
+# concern of the app's. It plays on, says so in one line at most, and still ends well.
+open_app dragged-held
 said=$(wc -l <errors)
-paint held
-xdotool windowclose "$window"
-for _ in {1..50}; do running $app && sleep 0.1 || break; done
-running $app && { echo "The app goes on without its window" && exit 1; }
-code=0 && wait $app || code=$?
-((code <= 1)) || { echo "The app ended with code $code when its window was destroyed" && exit 1; }
-lines=$(($(wc -l <errors) - said))
-((lines <= 1)) || { echo "The app said $lines lines when its window was destroyed: $(tail -n $lines errors)" && exit 1; }
-kept destroyed-held
+paint
+for _ in 1 2 3; do send_message "$window" XdndPosition 0x3fffff0; done
+sleep 1
+running $app || { echo "The app ended on a drag from a window that has gone: $(told)" && exit 1; }
+drag 400 120 620 160 && expect "a second stroke, after the drag"
+kill -TERM $app && wait $app || { echo "The app did not end well after a drag from a window that has gone" && exit 1; }
+(($(told | wc -l) <= 1)) && [[ $(told) != *"gone away"* ]] ||
+    { echo "After a drag from a window that has gone, the app said: $(told)" && exit 1; }
+kept dragged-held
 
 # A broken pipe, as a display that breaks off while the app writes to it gives, does not end the app by itself.
 open_app PIPE-held
@@ -113,6 +189,7 @@ own_server() {
     Xvfb -displayfd 4 -screen 0 1280x900x24 4>"$own_display" 2>/dev/null &
     server=$!
     for _ in {1..100}; do [[ -s $own_display ]] && break || sleep 0.1; done
+    DISPLAY=:$(<"$own_display") manage
 }
 
 # The display goes away, here by ending the X server that the window is on.

@@ -6,10 +6,12 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 # <data folder>: starts the app afresh.
 open_app() {
+    xdotool mouseup 1 # A button held down as the last app ended is let go, or the next press would not count.
     # A script's job ignores SIGINT unless told otherwise; from a terminal the app would get it.
     env --default-signal=INT SDL_AUDIODRIVER=dummy "${program:-$build/scribblemoor}" --data "$1" 2>>errors &
     app=$!
-    window=$(timeout 60 xdotool search --sync --pid "$app" --name '^Scribblemoor$' | head -1)
+    # Only with --all must a window both be the app's and have its name: a second copy's notice has the name too.
+    window=$(timeout 60 xdotool search --sync --all --pid "$app" --name '^Scribblemoor$' | head -1)
     xdotool windowmove "$window" 0 0
     script='wait 4' scale=1 left=0
 }
