@@ -27,7 +27,8 @@ public:
     /// How long a voice that is due now must wait for the one that the line is saying, or is about to say, and the
     /// breath after it; 0 if the line has been silent for a breath.
     double busyFor() const { return waitFor(0); }
-    /// By how much a voice due `seconds` from now must wait for the one that the line is saying, or is about to say.
+    /// By how much a voice due `seconds` from now must wait for the one that the line is saying, is about to say, or
+    /// stopped saying less than a breath before then.
     double waitFor(double seconds) const;
     /// By how much a voice due `gap` seconds after `voice` begins must wait for it.
     static double waitAfter(const std::string& voice, double gap);

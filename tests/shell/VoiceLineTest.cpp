@@ -34,6 +34,23 @@ TEST(VoiceLine, ATimelineVoiceDueAroundTheEndOfAnotherWaitsOutTheBreathOnBothSid
     }
 }
 
+// A timeline's voice due on the frame on which a touch's voice has been asked for, and is yet to be said, waits for it.
+// Said at once, it would be cut by the answer a frame later, and never heard whole.
+TEST(VoiceLine, ATimelineVoiceDueAsATouchIsAnsweredWaitsForTheAnswer) {
+    Player child(sceneMenu);
+    const std::string answer = NumberWordTable::voice(7, languageEnglish),
+                      next = NumberWordTable::voice(8, languageEnglish);
+    child.takeEvents();
+    voices().answer(answer);
+    runCues(*stage().scene(), "timeline", {{0, [&] { voices().say(next); }, true}});
+    child.wait(audio().lengthOf(answer) + 1);
+    const auto heard = heardVoices(child.takeEvents());
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[0].name, answer);
+    EXPECT_EQ(heard[1].name, next);
+    EXPECT_NEAR(heard[1].start, heard[0].end + VoiceLine::breath, 1.5 * frame);
+}
+
 // The wait that a scene works out up front for a voice that it says later is the one that the line itself gives.
 TEST(VoiceLine, AWaitWorkedOutUpFrontIsTheOneThatTheLineGives) {
     Player child(sceneMenu);
