@@ -18,6 +18,8 @@ std::function<void()>& keeper() {
     return keepWork;
 }
 
+constexpr auto windowGone = "the window has gone away";
+
 /// The app's window, once it is open.
 std::atomic<::Window> ownWindow = None;
 /// Once the program has begun to end, while the work is being kept.
@@ -50,7 +52,7 @@ int onRefusal(Display* display, XErrorEvent* error) {
     if (isAboutOwnWindow(*error)) {
         // The graphics driver may have asked for the window's size, and would go on drawing with one never received.
         // While the work is being kept nothing more is drawn on the window, so a refusal then is no news.
-        if (!ending) endAtOnce("the window has gone away");
+        if (!ending) endAtOnce(windowGone);
         return 0;
     }
     static std::atomic<bool> told = false;
@@ -80,8 +82,7 @@ DisplayLossWatch::~DisplayLossWatch() {
 void DisplayLossWatch::notice(const SDL_Event& event) {
     if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
     const XEvent& told = event.syswm.msg->msg.x11.event;
-    if (told.type == DestroyNotify && told.xdestroywindow.window == ownWindow.load())
-        endAtOnce("the window has gone away");
+    if (told.type == DestroyNotify && told.xdestroywindow.window == ownWindow.load()) endAtOnce(windowGone);
 }
 
 void catchRefusals() {
